@@ -1,0 +1,142 @@
+#include "paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace pomrel {
+
+namespace {
+
+char lower(char c) { return char(std::tolower(static_cast<unsigned char>(c))); }
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> directoryEntries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return lessIgnoringCase(a, b);
+    });
+    return names;
+}
+
+std::string join(const std::string& dir, const std::string& name)
+{
+    if (dir.empty())
+        return name;
+    if (dir.back() == '/')
+        return dir + name;
+    return dir + "/" + name;
+}
+
+} // namespace
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool lessIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto cmp = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                  [](char x, char y) { return lower(x) < lower(y); });
+    if (cmp || !equalsIgnoringCase(a, b))
+        return cmp;
+    return a < b;
+}
+
+bool matchesWildcard(std::string_view pattern, std::string_view name)
+{
+    // Iterative matcher with one backtrack point for the last "*".
+    std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::string resolvePath(std::string_view name)
+{
+    std::string path(name);
+    std::replace(path.begin(), path.end(), '\\', '/');
+
+    std::string result = path.starts_with('/') ? "/" : "";
+    bool resolving = true;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        if (part == "." || part == "..") {
+            result = join(result, part);
+            continue;
+        }
+        std::string chosen = part;
+        if (resolving && !exists(join(result, part))) {
+            const auto entries = directoryEntries(result);
+            const auto match = std::find_if(entries.begin(), entries.end(),
+                                            [&](const std::string& e) { return equalsIgnoringCase(e, part); });
+            if (match != entries.end())
+                chosen = *match;
+            else
+                resolving = false;
+        }
+        result = join(result, chosen);
+    }
+    if (result.empty())
+        return ".";
+    return result;
+}
+
+std::vector<std::string> listFiles(std::string_view pattern)
+{
+    std::string p(pattern);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    const auto slash = p.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : resolvePath(p.substr(0, slash + 1));
+    const std::string filePattern = slash == std::string::npos ? p : p.substr(slash + 1);
+
+    std::vector<std::string> names;
+    for (const std::string& entry : directoryEntries(dir)) {
+        struct stat st;
+        if (matchesWildcard(filePattern, entry) && ::stat(join(dir, entry).c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            names.push_back(entry);
+    }
+    return names;
+}
+
+} // namespace pomrel

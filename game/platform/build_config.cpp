@@ -1,0 +1,3 @@
+#include "build_config.h"
+
+BuildConfig buildConfig;
