@@ -28,6 +28,13 @@ namespace {
 constexpr int kVirtualWidth = 320;
 constexpr int kVirtualHeight = 240;
 
+GfxModeCall gfxModeCall = nullptr;
+
+int setMode(int card, int w, int h, int virtualW, int virtualH)
+{
+    return gfxModeCall ? gfxModeCall(card, w, h, virtualW, virtualH) : set_gfx_mode(card, w, h, virtualW, virtualH);
+}
+
 void destroyBitmap(BITMAP*& bitmap)
 {
     if (bitmap)
@@ -56,11 +63,11 @@ void destroyFrameBuffers()
 // An X11 window gives a second video page only with a virtual screen of twice
 // the output height. A display that refuses the taller screen still gets the
 // plain mode; its pages then live in memory.
-bool setModeWith(int card, int w, int h)
+bool setModeForBuild(int card, int w, int h)
 {
-    if (buildConfig.pageFlip() && set_gfx_mode(card, w, h, w, 2 * h) == 0)
+    if (buildConfig.pageFlip() && setMode(card, w, h, w, 2 * h) == 0)
         return true;
-    return set_gfx_mode(card, w, h, 0, 0) == 0;
+    return setMode(card, w, h, 0, 0) == 0;
 }
 
 bool createPages(int w, int h)
@@ -109,6 +116,8 @@ void drawFpsText(BITMAP* target)
 
 } // namespace
 
+void setGfxModeCall(GfxModeCall call) { gfxModeCall = call; }
+
 BITMAP* outputBitmap() { return buildConfig.pageFlip() ? activePage : vScreen; }
 
 bool initVideo(int w, int h, bool windowed)
@@ -131,7 +140,7 @@ bool setGfx(int w, int h, bool windowed)
     bool modeSet;
     if (windowed) {
         set_color_depth(buildConfig.colorDepth);
-        modeSet = setModeWith(GFX_AUTODETECT_WINDOWED, w, h);
+        modeSet = setModeForBuild(GFX_AUTODETECT_WINDOWED, w, h);
     } else {
         modeSet = setFullScreenGfx(w, h);
     }
@@ -158,7 +167,7 @@ bool setFullScreenGfx(int w, int h)
     request_refresh_rate(60);
     set_color_depth(buildConfig.colorDepth);
     for (int card : {GFX_AUTODETECT_FULLSCREEN, GFX_XWINDOWS_FULLSCREEN}) {
-        if (setModeWith(card, w, h))
+        if (setModeForBuild(card, w, h))
             return true;
     }
     return false;

@@ -47,6 +47,11 @@ void logColorTableProgress(int n);
 // the library down and returns the process exit status 1.
 int reportGraphicsStartFailure();
 
+// The library's mode switch (set_gfx_mode). Tests replace it to refuse chosen
+// modes; null restores the library's own.
+using GfxModeCall = int (*)(int card, int w, int h, int virtualW, int virtualH);
+void setGfxModeCall(GfxModeCall call);
+
 // Called once after every frame is shown. Tests use it to feed ticks and
 // input into a running loop; the game leaves it empty.
 extern std::function<void()> framePresentedHook;
