@@ -27,7 +27,6 @@ Song menuSong;
 
 void randomize() {}
 
-bool loadStageSet(const char*) { return false; }
 void loadSettingsFile() {}
 void saveSettingsFile() {}
 void loadStats() {}

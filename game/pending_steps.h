@@ -43,8 +43,7 @@ extern Song menuSong;
 // Text helpers.
 void randomize();
 
-// Stage set, settings and statistics.
-bool loadStageSet(const char* name);
+// Settings and statistics.
 void loadSettingsFile();
 void saveSettingsFile();
 void loadStats();

@@ -1,6 +1,7 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
 #include "data/settings.h"
+#include "data/stage_set.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
@@ -186,7 +187,7 @@ int WinMain()
     loadFontAndSheet();
     logger.writeLog("Loading SoundEffects");
     pending::loadSoundEffects();
-    pending::loadStageSet("DEFAULT.STG");
+    loadStageSet("DEFAULT.STG");
     pending::loadSettingsFile();
     pending::loadStats();
     logger.writeLog("Loading Graphics");
