@@ -15,6 +15,8 @@ struct Glyph {
     int16_t sx = 0;
     int16_t sy = 0;
     int16_t width = 0;
+
+    bool operator==(const Glyph&) const = default;
 };
 
 class BitmapFont {
