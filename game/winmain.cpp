@@ -1,11 +1,13 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
 #include "data/settings.h"
+#include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/log.h"
 #include "platform/timer.h"
+#include "platform/utilities.h"
 #include "platform/video.h"
 #include "resources/font.h"
 
@@ -55,12 +57,6 @@ void loadFontAndSheet()
         logger.writeLog("Unable to load FONT.BMP");
 }
 
-void countStart()
-{
-    if (pending::stats.gamesStarted != 99999)
-        ++pending::stats.gamesStarted;
-}
-
 // A game from the Play menu: New Game from the first group, Continue from a
 // chosen open group.
 void startPlay(int group, bool offerHelp)
@@ -71,7 +67,7 @@ void startPlay(int group, bool offerHelp)
     pending::menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
-    pending::countStats = true;
+    countStats = true;
     pending::startGame(group);
     pending::runGame();
 }
@@ -107,13 +103,13 @@ void mainLoop()
         case MENU_TRAINING:
             pending::fadeOut();
             pending::menuSong.stopSong();
-            pending::countStats = true;
+            countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
             pending::fadeOut();
             pending::menuSong.stopSong();
-            pending::countStats = false;
+            countStats = false;
             pending::demoList();
             break;
         case MENU_SETTINGS:
@@ -134,8 +130,8 @@ void shutDown()
 {
     pending::fadeOut();
     pending::menuSong.freeSong();
-    pending::saveSettingsFile();
-    pending::saveStats();
+    saveSettingsFile();
+    saveStats();
     logger.writeLog("Stopping gameTimer");
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
@@ -173,7 +169,7 @@ int WinMain()
     clear_to_color(virtualScreen, makecol(0, 0, 0));
     detectJoystick();
 
-    pending::randomize();
+    randomize();
     set_window_title("Pomrel");
     // No handler: the window's close button does nothing.
     set_close_button_callback(nullptr);
@@ -188,8 +184,8 @@ int WinMain()
     logger.writeLog("Loading SoundEffects");
     pending::loadSoundEffects();
     pending::loadStageSet("DEFAULT.STG");
-    pending::loadSettingsFile();
-    pending::loadStats();
+    loadSettingsFile();
+    loadStats();
     logger.writeLog("Loading Graphics");
     pending::loadGameGraphics();
 
@@ -198,7 +194,7 @@ int WinMain()
 
     pending::titleAnimation();
     pending::menuSong.loadSong("MUSIC\\wander.it");
-    countStart();
+    countUp(stats.gamesStarted);
 
     mainLoop();
     shutDown();

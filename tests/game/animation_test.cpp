@@ -1,7 +1,7 @@
 #include "resources/animation.h"
 
 #include "common/encoding.h"
-#include "scratch_folder.h"
+#include "game_folder.h"
 
 #include <allegro.h>
 
@@ -274,7 +274,7 @@ TEST_F(DrawAnimTest, DrawsNothingWithoutSomethingToDraw)
     EXPECT_TRUE(targetUntouched());
 }
 
-class LoadAnimation : public ScratchFolder {
+class LoadAnimation : public GameFolder {
 protected:
     static std::vector<uint8_t> numbers(std::initializer_list<int32_t> values)
     {

@@ -1,6 +1,9 @@
 #include "data/settings.h"
 
-#include "scratch_folder.h"
+#include "game_folder.h"
+#include "platform/video.h"
+
+#include <allegro.h>
 
 using Bytes = std::vector<uint8_t>;
 
@@ -26,15 +29,44 @@ void setFlags(bool sound, bool music, bool full, bool fps, bool first, bool anim
     animateBall = animate;
 }
 
+// The cards asked for by the screen mode that the settings apply; every mode
+// is granted, so the frame buffers are made in memory.
+std::vector<int> requestedCards;
+
+int grantMode(int card, int, int, int, int)
+{
+    requestedCards.push_back(card);
+    return 0;
+}
+
 } // namespace
 
-class SettingsFile : public ScratchFolder {
+class SettingsFile : public GameFolder {
 protected:
+    void SetUp() override
+    {
+        GameFolder::SetUp();
+        colorDepth = get_color_depth();
+        requestedCards.clear();
+        setGfxModeCall(grantMode);
+    }
+
     void TearDown() override
     {
+        setGfxModeCall(nullptr);
+        for (BITMAP** b : {&virtualScreen, &vScreen, &page1, &page2}) {
+            if (*b)
+                destroy_bitmap(*b);
+            *b = nullptr;
+        }
+        activePage = nullptr;
+        set_color_depth(colorDepth);
         setFlags(true, true, false, false, true, true);
-        ScratchFolder::TearDown();
+        GameFolder::TearDown();
     }
+
+private:
+    int colorDepth = 8;
 };
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsWithoutMessageBox)
@@ -51,6 +83,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsWithoutMessageBox)
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Loading SETTINGS.DAT", "Can't find SETTINGS.DAT. Using default!"}));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(folderNames().empty()) << "loading creates no file";
+    EXPECT_TRUE(requestedCards.empty()) << "the window opened at start-up stays";
 }
 
 TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
@@ -68,6 +101,7 @@ TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
     EXPECT_FALSE(showFps);
     EXPECT_FALSE(firstTime);
     EXPECT_TRUE(animateBall);
+    EXPECT_EQ(requestedCards, (std::vector<int>{GFX_AUTODETECT_FULLSCREEN})) << "the stored full screen is applied";
 }
 
 TEST_F(SettingsFile, OnlyOneReadsAsTrue)

@@ -1,6 +1,6 @@
 #include "data/statistics.h"
 
-#include "scratch_folder.h"
+#include "game_folder.h"
 
 #include <climits>
 
@@ -20,11 +20,11 @@ Bytes numberBytes(std::initializer_list<int32_t> values)
 
 } // namespace
 
-class StatisticsFile : public ScratchFolder {
+class StatisticsFile : public GameFolder {
 protected:
     void SetUp() override
     {
-        ScratchFolder::SetUp();
+        GameFolder::SetUp();
         stats = Statistics{};
         countStats = false;
     }
@@ -32,7 +32,7 @@ protected:
     {
         stats = Statistics{};
         countStats = false;
-        ScratchFolder::TearDown();
+        GameFolder::TearDown();
     }
 };
 

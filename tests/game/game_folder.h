@@ -1,29 +1,22 @@
-// Runs a test inside a fresh empty folder that serves as the game's working
-// directory, with the log enabled there and message boxes recorded instead
-// of shown.
+// A scratch folder that serves as the game's working directory, with the log
+// enabled there and message boxes recorded instead of shown.
 #pragma once
 
+#include "../support/scratch_folder.h"
 #include "platform/log.h"
 #include "screens/message_box.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-class ScratchFolder : public ::testing::Test {
+class GameFolder : public ScratchFolder {
 protected:
     void SetUp() override
     {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/pomrel-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
+        ScratchFolder::SetUp();
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
         logger.setIndent(0);
@@ -37,12 +30,11 @@ protected:
     {
         messageBoxOverride = nullptr;
         logger.setLogEnabled(false);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
+        ScratchFolder::TearDown();
     }
 
     // Lines of the log without their line ends.
-    std::vector<std::string> logLines() const
+    static std::vector<std::string> logLines()
     {
         std::ifstream in("pomrel.log", std::ios::binary);
         std::vector<std::string> lines;
@@ -67,10 +59,10 @@ protected:
     }
 
     // The names in the folder other than the log.
-    std::vector<std::string> folderNames() const
+    static std::vector<std::string> folderNames()
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path())) {
             if (entry.path().filename() != "pomrel.log")
                 names.push_back(entry.path().filename().string());
         }
@@ -78,8 +70,4 @@ protected:
     }
 
     std::vector<std::string> boxes;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
 };
