@@ -1,0 +1,136 @@
+#include "captured_output.h"
+#include "tiny_module.h"
+
+#include "common/encoding.h"
+#include "resources/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A 16-bit mono WAV file holding one constant level: in the mix a playback
+// shows as that level, two overlapping playbacks as twice as much.
+std::vector<std::uint8_t> levelWav(int level, double seconds)
+{
+    const std::uint32_t frames = std::uint32_t(seconds * kOutputRate);
+    pomrel::ByteWriter w;
+    w.writeRaw("RIFF");
+    w.writeInt(std::int32_t(36 + frames * 2));
+    w.writeRaw("WAVEfmt ");
+    w.writeInt(16);
+    const std::uint8_t format[] = {1, 0, 1, 0}; // PCM, mono
+    w.writeRaw(std::string(reinterpret_cast<const char*>(format), 4));
+    w.writeInt(kOutputRate);
+    w.writeInt(kOutputRate * 2);
+    const std::uint8_t layout[] = {2, 0, 16, 0}; // 2 bytes a frame, 16 bits
+    w.writeRaw(std::string(reinterpret_cast<const char*>(layout), 4));
+    w.writeRaw("data");
+    w.writeInt(std::int32_t(frames * 2));
+    std::vector<std::uint8_t> bytes = w.bytes();
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        bytes.push_back(std::uint8_t(level));
+        bytes.push_back(std::uint8_t(level >> 8));
+    }
+    return bytes;
+}
+
+class RealMixer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::filesystem::create_directories("SOUND");
+        std::filesystem::create_directories("MUSIC");
+        ASSERT_TRUE(pomrel::writeFileBytes("SOUND/LEVEL.WAV", levelWav(1500, 3.0)));
+        ASSERT_TRUE(pomrel::writeFileBytes("MUSIC/TINY.IT", tinyModule()));
+        const std::string text = "not a module";
+        ASSERT_TRUE(pomrel::writeFileBytes("MUSIC/TEXT.IT", std::vector<std::uint8_t>(text.begin(), text.end())));
+    }
+    void TearDown() override { closeSound(); }
+
+    // Peak of a session in which two playbacks of one sample start together.
+    static int peakOfTwoPlaybacks(int limit)
+    {
+        EXPECT_TRUE(startSound());
+        Sample sample;
+        EXPECT_TRUE(sample.loadSample("sound\\level.wav"));
+        if (limit > 0)
+            sample.setSampleMaxPlaybacks(limit);
+        sample.playSample();
+        sample.playSample();
+        EXPECT_TRUE(waitForCapturedBytes(4 * kBytesPerSecond));
+        closeSound();
+        return peakOf(capturedSamples());
+    }
+};
+
+TEST_F(RealMixer, APlayingSongReachesTheOutputAndAStoppedOneLeavesIt)
+{
+    ASSERT_TRUE(startSound());
+    Song song;
+    ASSERT_TRUE(song.loadSong("MUSIC\\tiny.it"));
+    song.playSong();
+    ASSERT_TRUE(waitForCapturedBytes(2 * kBytesPerSecond));
+    song.stopSong();
+    const std::uintmax_t stoppedAt = capturedBytes();
+    ASSERT_TRUE(waitForCapturedBytes(stoppedAt + 2 * kBytesPerSecond));
+    closeSound();
+
+    EXPECT_GT(peakOf(capturedSamples(0, stoppedAt)), 500);
+    // What was mixed ahead before the stop has long drained by the last second.
+    EXPECT_EQ(peakOf(capturedSamples(stoppedAt + kBytesPerSecond)), 0);
+}
+
+TEST_F(RealMixer, APlayedSampleReachesTheOutputAndALimitOfOneHolds)
+{
+    const int limited = peakOfTwoPlaybacks(1);
+    const int unlimited = peakOfTwoPlaybacks(0);
+    EXPECT_GT(limited, 100);
+    EXPECT_GT(unlimited, limited * 3 / 2);
+}
+
+TEST_F(RealMixer, FilesThatDoNotLoadGiveNoHandle)
+{
+    ASSERT_TRUE(startSound());
+    Song song;
+    Sample sample;
+    EXPECT_FALSE(song.loadSong("MUSIC\\TEXT.IT"));
+    EXPECT_FALSE(song.loadSong("MUSIC\\MISSING.IT"));
+    EXPECT_FALSE(sample.loadSample("SOUND\\MISSING.WAV"));
+    EXPECT_FALSE(sample.loadSample("MUSIC\\TINY.IT"));
+    song.playSong();
+    sample.playSample();
+}
+
+TEST_F(RealMixer, StartAndCloseTwiceAndCallsAfterCloseDoNothing)
+{
+    ASSERT_TRUE(startSound());
+    ASSERT_TRUE(startSound());
+    Song song;
+    Sample sample;
+    ASSERT_TRUE(song.loadSong("MUSIC\\TINY.IT"));
+    ASSERT_TRUE(sample.loadSample("SOUND\\LEVEL.WAV"));
+    closeSound();
+    closeSound();
+    song.playSong();
+    song.pauseSong();
+    song.resumeSong();
+    song.setSongSpeed(1.3f);
+    sample.playSample();
+    sample.setSampleMaxPlaybacks(1);
+
+    // Handles of a closed session reach nothing in the next one.
+    ASSERT_TRUE(startSound());
+    song.stopSong();
+    song.playSong();
+    sample.playSample();
+    ASSERT_TRUE(waitForCapturedBytes(kBytesPerSecond));
+    song.freeSong();
+    sample.freeSample();
+    closeSound();
+    EXPECT_EQ(peakOf(capturedSamples()), 0);
+}
+
+} // namespace
