@@ -4,6 +4,7 @@
 #include "common/encoding.h"
 #include "resources/sound.h"
 
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -131,6 +132,22 @@ TEST_F(RealMixer, StartAndCloseTwiceAndCallsAfterCloseDoNothing)
     sample.freeSample();
     closeSound();
     EXPECT_EQ(peakOf(capturedSamples()), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The game's case on a machine without a sound card: ALSA has no device to
+// open and Allegro is left with its silent driver, which counts as no sound.
+TEST(NoSoundDevice, OnlyTheSilentDriverMeansSoundDidNotStart)
+{
+    const char noDevice[] = "[sound]\nalsa_device = pomrel_no_such_device\n";
+    override_config_data(noDevice, sizeof noDevice - 1);
+    EXPECT_FALSE(startSound());
+    EXPECT_FALSE(soundAvailable);
+    override_config_data(nullptr, 0);
+    closeSound();
 }
 
 } // namespace
