@@ -12,7 +12,7 @@ bool waitForCapturedBytes(std::uintmax_t bytes)
     while (capturedBytes() < bytes) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }

@@ -45,6 +45,7 @@ protected:
         std::filesystem::create_directories("SOUND");
         std::filesystem::create_directories("MUSIC");
         ASSERT_TRUE(pomrel::writeFileBytes("SOUND/LEVEL.WAV", levelWav(1500, 3.0)));
+        ASSERT_TRUE(pomrel::writeFileBytes("SOUND/CLICK.WAV", levelWav(1500, 0.01)));
         ASSERT_TRUE(pomrel::writeFileBytes("MUSIC/TINY.IT", tinyModule()));
         const std::string text = "not a module";
         ASSERT_TRUE(pomrel::writeFileBytes("MUSIC/TEXT.IT", std::vector<std::uint8_t>(text.begin(), text.end())));
@@ -90,6 +91,26 @@ TEST_F(RealMixer, APlayedSampleReachesTheOutputAndALimitOfOneHolds)
     const int unlimited = peakOfTwoPlaybacks(0);
     EXPECT_GT(limited, 100);
     EXPECT_GT(unlimited, limited * 3 / 2);
+}
+
+// Many plays one after another, more than Allegro has voices to hand out:
+// each ended playback must give its voice back, or the menu cursor falls
+// silent after a few hundred moves.
+TEST_F(RealMixer, EndedPlaybacksFreeTheirVoices)
+{
+    ASSERT_TRUE(startSound());
+    Sample click;
+    ASSERT_TRUE(click.loadSample("SOUND\\CLICK.WAV"));
+    std::uintmax_t lastPlayAt = 0;
+    for (int play = 0; play < 300; ++play) {
+        lastPlayAt = capturedBytes();
+        click.playSample();
+        // The mixer runs ahead of the capture, so by then the click has ended.
+        ASSERT_TRUE(waitForCapturedBytes(lastPlayAt + kBytesPerSecond / 25));
+    }
+    ASSERT_TRUE(waitForCapturedBytes(lastPlayAt + kBytesPerSecond / 2));
+    closeSound();
+    EXPECT_GT(peakOf(capturedSamples(lastPlayAt)), 100);
 }
 
 TEST_F(RealMixer, FilesThatDoNotLoadGiveNoHandle)
