@@ -1,0 +1,125 @@
+#include "pending_steps.h"
+#include "platform/ticks.h"
+#include "video_state.h"
+
+#include <string>
+
+namespace {
+
+int patternAt(int x, int y, int depth) { return (x * 31 + y * 17 + 5) & (depth == 8 ? 0xFF : 0xFFFF); }
+
+class PresentFrameTest : public VideoState {
+protected:
+    void TearDown() override
+    {
+        setTickSource(nullptr);
+        VideoState::TearDown();
+    }
+
+    void fillPattern()
+    {
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                putpixel(virtualScreen, x, y, patternAt(x, y, buildConfig.colorDepth));
+    }
+
+    // What the output should hold: virtualScreen copied 1:1 or doubled.
+    BITMAP* expectedCopy()
+    {
+        const int scale = buildConfig.highRes() ? 2 : 1;
+        BITMAP* b = create_bitmap(screenWidth, screenHeight);
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                putpixel(b, x, y, patternAt(x / scale, y / scale, buildConfig.colorDepth));
+        return b;
+    }
+
+    static int differingPixels(BITMAP* a, BITMAP* b)
+    {
+        int count = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x)
+                count += getpixel(a, x, y) != getpixel(b, x, y);
+        return count;
+    }
+};
+
+struct PresentCase {
+    const char* build;
+    float fps;
+    const char* fpsText;
+    int textY;
+};
+
+void PrintTo(const PresentCase& c, std::ostream* os) { *os << c.build << ' ' << c.fpsText; }
+
+class PresentFrameCases : public PresentFrameTest, public ::testing::WithParamInterface<PresentCase> {};
+
+} // namespace
+
+TEST_P(PresentFrameCases, CopiesOrStretchesThenDrawsTheRateAtOutputResolution)
+{
+    const PresentCase& c = GetParam();
+    useBuild(c.build);
+    setTickSource([] { return 5000u; });
+    fillPattern();
+    BITMAP* expected = expectedCopy();
+    BITMAP* output = outputBitmap();
+
+    presentFrame();
+    EXPECT_EQ(differingPixels(output, expected), 0) << "without the rate";
+
+    startFps();
+    fpsCounter.fps = c.fps;
+    showFps = true;
+    if (buildConfig.pageFlip())
+        activePage = output;  // present into the same page again
+    presentFrame();
+    BITMAP* withoutText = expectedCopy();
+    pending::gameFont.drawTextRight(c.fpsText, c.textY, expected);
+    EXPECT_GT(differingPixels(expected, withoutText), 0) << "the rate text draws something";
+    EXPECT_EQ(differingPixels(output, expected), 0) << c.fpsText << " at y " << c.textY;
+
+    destroy_bitmap(expected);
+    destroy_bitmap(withoutText);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightBuilds, PresentFrameCases,
+                         ::testing::Values(PresentCase{"LD16", 0.0f, "FPS: 1", 1},  // right after startFps
+                                           PresentCase{"LP8", 59.5f, "FPS: 60", 1},
+                                           PresentCase{"HD8", 0.0f, "FPS: 1", 2},
+                                           PresentCase{"HP16", 120.99f, "FPS: 121", 2},
+                                           PresentCase{"LD8", 29.0f, "FPS: 30", 1},
+                                           PresentCase{"LP16", 0.0f, "FPS: 1", 1},
+                                           PresentCase{"HD16", 7.2f, "FPS: 8", 2},
+                                           PresentCase{"HP8", 0.0f, "FPS: 1", 2}),
+                         [](const auto& info) { return std::string(info.param.build); });
+
+TEST_F(PresentFrameTest, PageFlipBuildsDrawIntoPageTwoFirstAndThenAlternate)
+{
+    useBuild("LP16");
+    BITMAP* const first = page2;
+    BITMAP* const second = page1;
+    for (int frame = 1; frame <= 3; ++frame) {
+        clear_to_color(virtualScreen, frame);
+        presentFrame();
+        EXPECT_EQ(getpixel(frame % 2 ? first : second, 10, 10), frame) << "frame " << frame;
+        EXPECT_EQ(activePage, frame % 2 ? second : first) << "after frame " << frame;
+    }
+    EXPECT_EQ(getpixel(second, 10, 10), 2);
+}
+
+TEST_F(PresentFrameTest, MissingBuffersAreNeverDrawnIntoButTheFrameStillCounts)
+{
+    useBuild("HD16");
+    destroy_bitmap(virtualScreen);
+    virtualScreen = nullptr;
+    int frames = 0;
+    framePresentedHook = [&frames] { ++frames; };
+    presentFrame();
+    destroy_bitmap(vScreen);
+    vScreen = nullptr;
+    showFps = true;
+    presentFrame();
+    EXPECT_EQ(frames, 2);
+}
