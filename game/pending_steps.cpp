@@ -19,12 +19,6 @@ void BitmapFont::drawTextRight(const char* text, int y, BITMAP* target) const
     textout_ex(target, font, text, x, y, makecol(255, 255, 255), -1);
 }
 
-bool soundAvailable = false;
-int FSOUND_Init(int, int, unsigned) { return 0; }
-void FSOUND_Close() {}
-void loadSoundEffects() {}
-Song menuSong;
-
 void randomize() {}
 
 bool loadStageSet(const char*) { return false; }

@@ -7,6 +7,8 @@
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "resources/game_songs.h"
+#include "resources/sound_effects.h"
 
 #include "common/paths.h"
 
@@ -40,8 +42,7 @@ void detectJoystick()
 void startSound()
 {
     logger.writeLog("Starting fMod");
-    pending::soundAvailable = pending::FSOUND_Init(44100, 32, 0) != 0;
-    if (!pending::soundAvailable)
+    if (!startSoundLibrary())
         logger.writeLog("Unable to initialize FMOD");
 }
 
@@ -67,7 +68,7 @@ void startPlay(int group, bool offerHelp)
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
     pending::fadeOut();
-    pending::menuSong.stopSong();
+    menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
     pending::countStats = true;
@@ -97,21 +98,21 @@ void playMenu()
 void mainLoop()
 {
     for (;;) {
-        if (!pending::menuSong.playing)
-            pending::menuSong.playSong();
+        if (!menuSong.playing)
+            menuSong.playSong();
         switch (pending::mainMenu()) {
         case MENU_PLAY:
             playMenu();
             break;
         case MENU_TRAINING:
             pending::fadeOut();
-            pending::menuSong.stopSong();
+            menuSong.stopSong();
             pending::countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
             pending::fadeOut();
-            pending::menuSong.stopSong();
+            menuSong.stopSong();
             pending::countStats = false;
             pending::demoList();
             break;
@@ -132,7 +133,7 @@ void mainLoop()
 void shutDown()
 {
     pending::fadeOut();
-    pending::menuSong.freeSong();
+    menuSong.freeSong();
     pending::saveSettingsFile();
     pending::saveStats();
     logger.writeLog("Stopping gameTimer");
@@ -143,7 +144,7 @@ void shutDown()
     logger.writeLog("Destroying Font");
     pending::gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
-    pending::FSOUND_Close();
+    closeSoundLibrary();
     logger.writeLog("Stopping Allegro");
     logger.indentMore();
     shutdownVideo();
@@ -185,7 +186,7 @@ int WinMain()
 
     loadFontAndSheet();
     logger.writeLog("Loading SoundEffects");
-    pending::loadSoundEffects();
+    loadSoundEffects();
     pending::loadStageSet("DEFAULT.STG");
     pending::loadSettingsFile();
     pending::loadStats();
@@ -196,7 +197,7 @@ int WinMain()
     logger.writeLog("--- Done Loading ---");
 
     pending::titleAnimation();
-    pending::menuSong.loadSong("MUSIC\\wander.it");
+    menuSong.loadSong("MUSIC\\wander.it");
     countStart();
 
     mainLoop();

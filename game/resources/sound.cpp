@@ -18,13 +18,13 @@ void keepName(char (&field)[80], const char* fileName)
 }
 }
 
-bool startSound()
+bool startSoundLibrary()
 {
     soundAvailable = soundLibrary().start(kMixRate, kChannels);
     return soundAvailable;
 }
 
-void closeSound() { soundLibrary().close(); }
+void closeSoundLibrary() { soundLibrary().close(); }
 
 bool Sample::loadSample(const char* fileName)
 {

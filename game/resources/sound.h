@@ -10,9 +10,9 @@
 extern bool soundAvailable;
 
 // Starts the sound library at 44100 Hz with 32 channels and records the result.
-bool startSound();
+bool startSoundLibrary();
 // Frees everything still loaded; safe whether or not sound started.
-void closeSound();
+void closeSoundLibrary();
 
 class Sample {
 public:

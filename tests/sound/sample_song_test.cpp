@@ -231,12 +231,12 @@ TEST_F(SoundWrappers, LongFileNamesAreCutToTheNameFieldAndLoadedWhole)
 TEST_F(SoundWrappers, StartRecordsWhetherTheLibraryStarted)
 {
     library.startResult = false;
-    EXPECT_FALSE(startSound());
+    EXPECT_FALSE(startSoundLibrary());
     EXPECT_FALSE(soundAvailable);
     library.startResult = true;
-    EXPECT_TRUE(startSound());
+    EXPECT_TRUE(startSoundLibrary());
     EXPECT_TRUE(soundAvailable);
-    closeSound();
+    closeSoundLibrary();
     EXPECT_EQ(library.calls, (Calls{"start 44100 32", "start 44100 32", "close"}));
 }
 

@@ -50,12 +50,12 @@ protected:
         const std::string text = "not a module";
         ASSERT_TRUE(pomrel::writeFileBytes("MUSIC/TEXT.IT", std::vector<std::uint8_t>(text.begin(), text.end())));
     }
-    void TearDown() override { closeSound(); }
+    void TearDown() override { closeSoundLibrary(); }
 
     // Peak of a session in which two playbacks of one sample start together.
     static int peakOfTwoPlaybacks(int limit)
     {
-        EXPECT_TRUE(startSound());
+        EXPECT_TRUE(startSoundLibrary());
         Sample sample;
         EXPECT_TRUE(sample.loadSample("sound\\level.wav"));
         if (limit > 0)
@@ -63,14 +63,14 @@ protected:
         sample.playSample();
         sample.playSample();
         EXPECT_TRUE(waitForCapturedBytes(4 * kBytesPerSecond));
-        closeSound();
+        closeSoundLibrary();
         return peakOf(capturedSamples());
     }
 };
 
 TEST_F(RealMixer, APlayingSongReachesTheOutputAndAStoppedOneLeavesIt)
 {
-    ASSERT_TRUE(startSound());
+    ASSERT_TRUE(startSoundLibrary());
     Song song;
     ASSERT_TRUE(song.loadSong("MUSIC\\tiny.it"));
     song.playSong();
@@ -78,7 +78,7 @@ TEST_F(RealMixer, APlayingSongReachesTheOutputAndAStoppedOneLeavesIt)
     song.stopSong();
     const std::uintmax_t stoppedAt = capturedBytes();
     ASSERT_TRUE(waitForCapturedBytes(stoppedAt + 2 * kBytesPerSecond));
-    closeSound();
+    closeSoundLibrary();
 
     EXPECT_GT(peakOf(capturedSamples(0, stoppedAt)), 500);
     // What was mixed ahead before the stop has long drained by the last second.
@@ -98,7 +98,7 @@ TEST_F(RealMixer, APlayedSampleReachesTheOutputAndALimitOfOneHolds)
 // silent after a few hundred moves.
 TEST_F(RealMixer, EndedPlaybacksFreeTheirVoices)
 {
-    ASSERT_TRUE(startSound());
+    ASSERT_TRUE(startSoundLibrary());
     Sample click;
     ASSERT_TRUE(click.loadSample("SOUND\\CLICK.WAV"));
     std::uintmax_t lastPlayAt = 0;
@@ -109,13 +109,13 @@ TEST_F(RealMixer, EndedPlaybacksFreeTheirVoices)
         ASSERT_TRUE(waitForCapturedBytes(lastPlayAt + kBytesPerSecond / 25));
     }
     ASSERT_TRUE(waitForCapturedBytes(lastPlayAt + kBytesPerSecond / 2));
-    closeSound();
+    closeSoundLibrary();
     EXPECT_GT(peakOf(capturedSamples(lastPlayAt)), 100);
 }
 
 TEST_F(RealMixer, FilesThatDoNotLoadGiveNoHandle)
 {
-    ASSERT_TRUE(startSound());
+    ASSERT_TRUE(startSoundLibrary());
     Song song;
     Sample sample;
     EXPECT_FALSE(song.loadSong("MUSIC\\TEXT.IT"));
@@ -128,14 +128,14 @@ TEST_F(RealMixer, FilesThatDoNotLoadGiveNoHandle)
 
 TEST_F(RealMixer, StartAndCloseTwiceAndCallsAfterCloseDoNothing)
 {
-    ASSERT_TRUE(startSound());
-    ASSERT_TRUE(startSound());
+    ASSERT_TRUE(startSoundLibrary());
+    ASSERT_TRUE(startSoundLibrary());
     Song song;
     Sample sample;
     ASSERT_TRUE(song.loadSong("MUSIC\\TINY.IT"));
     ASSERT_TRUE(sample.loadSample("SOUND\\LEVEL.WAV"));
-    closeSound();
-    closeSound();
+    closeSoundLibrary();
+    closeSoundLibrary();
     song.playSong();
     song.pauseSong();
     song.resumeSong();
@@ -144,14 +144,14 @@ TEST_F(RealMixer, StartAndCloseTwiceAndCallsAfterCloseDoNothing)
     sample.setSampleMaxPlaybacks(1);
 
     // Handles of a closed session reach nothing in the next one.
-    ASSERT_TRUE(startSound());
+    ASSERT_TRUE(startSoundLibrary());
     song.stopSong();
     song.playSong();
     sample.playSample();
     ASSERT_TRUE(waitForCapturedBytes(kBytesPerSecond));
     song.freeSong();
     sample.freeSample();
-    closeSound();
+    closeSoundLibrary();
     EXPECT_EQ(peakOf(capturedSamples()), 0);
 }
 
@@ -165,10 +165,10 @@ TEST(NoSoundDevice, OnlyTheSilentDriverMeansSoundDidNotStart)
 {
     const char noDevice[] = "[sound]\nalsa_device = pomrel_no_such_device\n";
     override_config_data(noDevice, sizeof noDevice - 1);
-    EXPECT_FALSE(startSound());
+    EXPECT_FALSE(startSoundLibrary());
     EXPECT_FALSE(soundAvailable);
     override_config_data(nullptr, 0);
-    closeSound();
+    closeSoundLibrary();
 }
 
 } // namespace

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     std::filesystem::current_path(dir);
 
     if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) {
-        std::fputs("Allegro did not start: these tests need a display (run them under xvfb-run)\n", stderr);
+        std::fputs("Allegro did not start: these tests need a display (run them under tests/support/with_xvfb.sh)\n", stderr);
         return 1;
     }
     int result = RUN_ALL_TESTS();
