@@ -5,20 +5,6 @@
 
 namespace pending {
 
-BitmapFont gameFont;
-
-void BitmapFont::destroyFont()
-{
-    if (sheet)
-        destroy_bitmap(sheet);
-}
-
-void BitmapFont::drawTextRight(const char* text, int y, BITMAP* target) const
-{
-    const int x = target->w - text_length(font, text) - 2;
-    textout_ex(target, font, text, x, y, makecol(255, 255, 255), -1);
-}
-
 void randomize() {}
 
 bool loadStageSet(const char*) { return false; }

@@ -11,19 +11,6 @@
 
 namespace pending {
 
-// Bitmap font.
-struct BitmapFont {
-    BITMAP* sheet = nullptr;
-    bool loadFont(const char*) { return false; }
-    // Destroys the sheet that start-up loaded.
-    void destroyFont();
-    // Draws with the graphics library's own font, right-aligned 2 pixels from
-    // the right edge, so that the frame-rate display shows until the bitmap
-    // font exists.
-    void drawTextRight(const char* text, int y, BITMAP* target) const;
-};
-extern BitmapFont gameFont;
-
 // Text helpers.
 void randomize();
 

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
 
@@ -49,9 +50,9 @@ void startSound()
 void loadFontAndSheet()
 {
     logger.writeLog("Loading Font");
-    pending::gameFont.loadFont("DATA\\FONT.FNT");
-    pending::gameFont.sheet = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\FONT.BMP").c_str(), nullptr);
-    if (!pending::gameFont.sheet)
+    gameFont.loadFont("DATA\\FONT.FNT");
+    gameFont.sheet = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\FONT.BMP").c_str(), nullptr);
+    if (!gameFont.sheet)
         logger.writeLog("Unable to load FONT.BMP");
 }
 
@@ -142,7 +143,7 @@ void shutDown()
     logger.setIndent(1);
     pending::freeMap();
     logger.writeLog("Destroying Font");
-    pending::gameFont.destroyFont();
+    gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
     closeSoundLibrary();
     logger.writeLog("Stopping Allegro");

@@ -5,7 +5,7 @@
 #include "data/settings.h"
 #include "fps.h"
 #include "log.h"
-#include "pending_steps.h"
+#include "resources/font.h"
 #include "system_message.h"
 
 #include <cerrno>
@@ -111,7 +111,7 @@ void drawFpsText(BITMAP* target)
 {
     char text[32];
     std::snprintf(text, sizeof text, "FPS: %d", int(fpsCounter.fps + 1.0));
-    pending::gameFont.drawTextRight(text, buildConfig.highRes() ? 2 : 1, target);
+    gameFont.drawTextRight(text, buildConfig.highRes() ? 2 : 1, target);
 }
 
 } // namespace

@@ -28,23 +28,35 @@ cd "$work"
 "$program" 2>"$work/stderr" &
 game_pid=$!
 
-# The main loop runs once loading is done; only then does ESC end it.
+# The window is titled before anything is loaded.
+window=
 for _ in $(seq 200); do
+  window=$(xdotool search --name '^Pomrel$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "ended before its window showed"
+  sleep 0.05
+done
+[ -n "$window" ] || fail "no window titled Pomrel"
+
+# Without a window manager the key goes to the window under the pointer. The
+# game polls the key state, so a key is held for a moment. In an empty folder
+# every loader reports its missing file on a message screen that waits for a
+# key: F2, the record action, closes each of them until loading is done
+# (ESC or ENTER still down when the main menu opens would act there).
+xdotool mousemove --window "$window" 10 10
+for _ in $(seq 100); do
   grep -q -- '--- Done Loading ---' pomrel.log 2>/dev/null && break
   kill -0 "$game_pid" 2>/dev/null || fail "ended before loading was done"
-  sleep 0.05
+  xdotool keydown F2
+  sleep 0.1
+  xdotool keyup F2
+  sleep 0.1
 done
 grep -q -- '--- Done Loading ---' pomrel.log || fail "loading did not finish"
 
-window=$(xdotool search --name '^Pomrel$' | head -n1)
-[ -n "$window" ] || fail "no window titled Pomrel"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 
-# Without a window manager the key goes to the window under the pointer. The
-# game polls the key state, so the key is held for a moment, and pressed again
-# until the game has ended.
-xdotool mousemove --window "$window" 10 10
+# The main loop runs once loading is done; ESC is pressed until the game has ended.
 for _ in $(seq 50); do
   kill -0 "$game_pid" 2>/dev/null || break
   xdotool keydown Escape
@@ -93,4 +105,6 @@ for line in "${lines[@]:5}"; do
 done
 [ "$next" -eq "${#expected[@]}" ] || fail "log line '${expected[$next]}' missing or out of order"
 
+# Callers that check more of the log ask for a copy of it.
+[ -z "${POMREL_KEEP_LOG:-}" ] || cp "$log" "$POMREL_KEEP_LOG"
 echo "ok: $name"

@@ -1,4 +1,4 @@
-#include "pending_steps.h"
+#include "resources/font.h"
 #include "platform/ticks.h"
 #include "video_state.h"
 
@@ -13,7 +13,25 @@ protected:
     void TearDown() override
     {
         setTickSource(nullptr);
+        gameFont.destroyFont();
+        gameFont.initBitmapFont();
         VideoState::TearDown();
+    }
+
+    // The characters of the rate text as small blocks of differing widths
+    // and cuts of one sheet, at the build's colour depth, so that what is
+    // drawn and where it lands shows.
+    static void giveGameFontBlockGlyphs()
+    {
+        gameFont.sheet = create_bitmap(4, 4);
+        const int mask = bitmap_mask_color(gameFont.sheet);
+        clear_to_color(gameFont.sheet, mask);
+        rectfill(gameFont.sheet, 0, 0, 2, 3, makecol(255, 255, 255));
+        putpixel(gameFont.sheet, 1, 1, mask);
+        gameFont.glyphHeight = 4;
+        gameFont.spaceWidth = 2;
+        for (const char c : std::string("FPS:0123456789"))
+            gameFont.glyphs[static_cast<unsigned char>(c)] = Glyph{int16_t(c % 2), 0, int16_t(1 + c % 3)};
     }
 
     void fillPattern()
@@ -61,6 +79,7 @@ TEST_P(PresentFrameCases, CopiesOrStretchesThenDrawsTheRateAtOutputResolution)
 {
     const PresentCase& c = GetParam();
     useBuild(c.build);
+    giveGameFontBlockGlyphs();
     setTickSource([] { return 5000u; });
     fillPattern();
     BITMAP* expected = expectedCopy();
@@ -76,7 +95,7 @@ TEST_P(PresentFrameCases, CopiesOrStretchesThenDrawsTheRateAtOutputResolution)
         activePage = output;  // present into the same page again
     presentFrame();
     BITMAP* withoutText = expectedCopy();
-    pending::gameFont.drawTextRight(c.fpsText, c.textY, expected);
+    gameFont.drawTextRight(c.fpsText, c.textY, expected);
     EXPECT_GT(differingPixels(expected, withoutText), 0) << "the rate text draws something";
     EXPECT_EQ(differingPixels(output, expected), 0) << c.fpsText << " at y " << c.textY;
 
