@@ -5,12 +5,6 @@
 
 namespace pending {
 
-bool soundAvailable = false;
-int FSOUND_Init(int, int, unsigned) { return 0; }
-void FSOUND_Close() {}
-void loadSoundEffects() {}
-Song menuSong;
-
 bool loadStageSet(const char*) { return false; }
 
 InputMode inputMode = INPUT_PLAY;

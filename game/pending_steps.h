@@ -11,22 +11,6 @@
 
 namespace pending {
 
-// Sound library and sound effects. The stand-in sound library never starts,
-// so the game runs silent.
-extern bool soundAvailable;
-int FSOUND_Init(int mixRate, int maxChannels, unsigned flags);
-void FSOUND_Close();
-void loadSoundEffects();
-
-struct Song {
-    bool playing = false;
-    bool loadSong(const char*) { return true; }
-    void playSong() { playing = true; }
-    void stopSong() { playing = false; }
-    void freeSong() { playing = false; }
-};
-extern Song menuSong;
-
 // Stage set.
 bool loadStageSet(const char* name);
 

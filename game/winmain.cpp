@@ -10,6 +10,8 @@
 #include "platform/utilities.h"
 #include "platform/video.h"
 #include "resources/font.h"
+#include "resources/game_songs.h"
+#include "resources/sound_effects.h"
 
 #include "common/paths.h"
 
@@ -43,8 +45,7 @@ void detectJoystick()
 void startSound()
 {
     logger.writeLog("Starting fMod");
-    pending::soundAvailable = pending::FSOUND_Init(44100, 32, 0) != 0;
-    if (!pending::soundAvailable)
+    if (!startSoundLibrary())
         logger.writeLog("Unable to initialize FMOD");
 }
 
@@ -64,7 +65,7 @@ void startPlay(int group, bool offerHelp)
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
     pending::fadeOut();
-    pending::menuSong.stopSong();
+    menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
     countStats = true;
@@ -94,21 +95,21 @@ void playMenu()
 void mainLoop()
 {
     for (;;) {
-        if (!pending::menuSong.playing)
-            pending::menuSong.playSong();
+        if (!menuSong.playing)
+            menuSong.playSong();
         switch (pending::mainMenu()) {
         case MENU_PLAY:
             playMenu();
             break;
         case MENU_TRAINING:
             pending::fadeOut();
-            pending::menuSong.stopSong();
+            menuSong.stopSong();
             countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
             pending::fadeOut();
-            pending::menuSong.stopSong();
+            menuSong.stopSong();
             countStats = false;
             pending::demoList();
             break;
@@ -129,7 +130,7 @@ void mainLoop()
 void shutDown()
 {
     pending::fadeOut();
-    pending::menuSong.freeSong();
+    menuSong.freeSong();
     saveSettingsFile();
     saveStats();
     logger.writeLog("Stopping gameTimer");
@@ -140,7 +141,7 @@ void shutDown()
     logger.writeLog("Destroying Font");
     gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
-    pending::FSOUND_Close();
+    closeSoundLibrary();
     logger.writeLog("Stopping Allegro");
     logger.indentMore();
     shutdownVideo();
@@ -182,7 +183,7 @@ int WinMain()
 
     loadFontAndSheet();
     logger.writeLog("Loading SoundEffects");
-    pending::loadSoundEffects();
+    loadSoundEffects();
     pending::loadStageSet("DEFAULT.STG");
     loadSettingsFile();
     loadStats();
@@ -193,7 +194,7 @@ int WinMain()
     logger.writeLog("--- Done Loading ---");
 
     pending::titleAnimation();
-    pending::menuSong.loadSong("MUSIC\\wander.it");
+    menuSong.loadSong("MUSIC\\wander.it");
     countUp(stats.gamesStarted);
 
     mainLoop();

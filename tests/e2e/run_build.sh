@@ -107,4 +107,6 @@ for line in "${lines[@]:5}"; do
 done
 [ "$next" -eq "${#expected[@]}" ] || fail "log line '${expected[$next]}' missing or out of order"
 
+# Callers that check more of the log ask for a copy of it.
+[ -z "${POMREL_KEEP_LOG:-}" ] || cp "$log" "$POMREL_KEEP_LOG"
 echo "ok: $name"

@@ -9,23 +9,23 @@
 
 namespace {
 
-struct SequenceSpec {
+struct SequenceShape {
     std::vector<int32_t> durations;
     int32_t loopTo;
     int32_t next;
 };
 
 // Cells are numbered like frames, so the cell drawn tells the frame.
-void fill(AnimationList& list, const std::vector<SequenceSpec>& specs)
+void fill(AnimationList& list, const std::vector<SequenceShape>& shapes)
 {
     list.freeAnimationList();
-    for (const auto& spec : specs) {
+    for (const auto& shape : shapes) {
         AnimSequence s;
-        s.frameCount = int32_t(spec.durations.size());
-        for (std::size_t i = 0; i < spec.durations.size(); ++i)
-            s.frames.push_back(AnimFrame{spec.durations[i], int32_t(i)});
-        s.loopTo = spec.loopTo;
-        s.next = spec.next;
+        s.frameCount = int32_t(shape.durations.size());
+        for (std::size_t i = 0; i < shape.durations.size(); ++i)
+            s.frames.push_back(AnimFrame{shape.durations[i], int32_t(i)});
+        s.loopTo = shape.loopTo;
+        s.next = shape.next;
         list.sequences.push_back(s);
     }
     list.sequenceCount = int32_t(list.sequences.size());
@@ -60,7 +60,7 @@ std::vector<State> expand(const std::vector<StateRun>& runs)
     return states;
 }
 
-const std::vector<SequenceSpec> kSequences = {
+const std::vector<SequenceShape> kSequences = {
     /* 0 */ {{8, 6, 6}, 0, 0},
     /* 1 */ {{5, 5, 0}, 0, 0},
     /* 2 */ {{0, 4}, 0, 0},
