@@ -5,6 +5,7 @@
 #include "data/fixed_field.h"
 #include "data/unlock_file.h"
 #include "platform/log.h"
+#include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
 #include <string>
@@ -24,9 +25,9 @@ char mapNames[pomrel::kMaxStages][80];
 
 namespace {
 
-bool refuseStageSet(const std::string& boxText)
+bool refuseStageSet(const char* boxText)
 {
-    messageBox("ERROR", boxText.c_str());
+    messageBox("ERROR", boxText);
     logger.writeLog("Error loading stage set!");
     logger.indentLess();
     return false;
@@ -63,16 +64,16 @@ bool loadStageSet(const char* name)
     // opened under this one spelling so that loads and saves agree.
     char keptName[sizeof stageSetFileName];
     copyToField(keptName, name);
-    logger.writeLog((std::string("Loading StageSet: ") + keptName).c_str());
+    logger.writeLog(cat("Loading StageSet: ", keptName));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(std::string("DATA\\") + keptName));
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(cat("DATA\\", keptName)));
     if (!bytes)
-        return refuseStageSet(std::string("Stage set ") + keptName + " not found!");
+        return refuseStageSet(cat3("Stage set ", keptName, " not found!"));
     const pomrel::StageSetParse parsed = pomrel::parseStageSet(*bytes);
     if (!parsed.ok) {
-        logger.writeLog(("Stage set is damaged: " + parsed.error).c_str());
-        return refuseStageSet(std::string("Stage set ") + keptName + " is damaged!");
+        logger.writeLog(cat("Stage set is damaged: ", parsed.error.c_str()));
+        return refuseStageSet(cat3("Stage set ", keptName, " is damaged!"));
     }
 
     copyToField(stageSetFileName, keptName);

@@ -5,15 +5,14 @@
 #include "common/stage_set_format.h"
 #include "data/fixed_field.h"
 #include "platform/log.h"
+#include "platform/text_helpers.h"
 #include "screens/message_box.h"
-
-#include <string>
 
 bool readStageSetInfo(const char* name, StageSetInfo& info)
 {
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(std::string("DATA\\") + name));
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(cat("DATA\\", name)));
     if (!bytes) {
-        messageBox("ERROR", (std::string("Stage set ") + name + " not found!").c_str());
+        messageBox("ERROR", cat3("Stage set ", name, " not found!"));
         logger.writeLog("Error loading stage set!");
         return false;
     }

@@ -4,6 +4,7 @@
 #include "common/paths.h"
 #include "data/stage_set.h"
 #include "platform/log.h"
+#include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 std::string unlockPath(const char* stageSetName)
 {
-    return pomrel::resolvePath(std::string("DATA\\UNLOCK\\") + stageSetName);
+    return pomrel::resolvePath(cat("DATA\\UNLOCK\\", stageSetName));
 }
 
 // The set's counts as the tables can hold them.
@@ -63,7 +64,7 @@ void readRecords(pomrel::ByteReader& reader)
 
 bool loadUnlock(const char* stageSetName)
 {
-    logger.writeLog((std::string("Loading unlockFile for ") + stageSetName).c_str());
+    logger.writeLog(cat("Loading unlockFile for ", stageSetName));
     setDefaults();
     if (const auto bytes = pomrel::readFileBytes(unlockPath(stageSetName))) {
         pomrel::ByteReader reader(*bytes);
