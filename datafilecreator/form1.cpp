@@ -67,6 +67,8 @@ Form1::Form1(FileDialogs& dialogs, MessageBoxes& messages, QWidget* parent)
     text2_ = makeTextBox("Text2", this);
     command1_ = makeButton("Command1", QStringLiteral("..."), this);
     command2_ = makeButton("Command2", QStringLiteral("..."), this);
+    for (QPushButton* browse : {command1_, command2_})
+        browse->setMaximumWidth(browse->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
     command3_ = makeButton("Command3", QStringLiteral("Create"), this);
 
     auto* files = new QGridLayout;
