@@ -8,4 +8,5 @@
 
 #include <allegro.h>
 
+// `target` is the bitmap the resources were made for, which the wave draws on.
 void drawEndingFrame(const EndingScene& scene, const EndingResources& resources, BITMAP* target);
