@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "play/fades.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -68,7 +69,7 @@ void startPlay(int group, bool offerHelp)
 {
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
-    pending::fadeOut();
+    fadeOut();
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
@@ -106,13 +107,13 @@ void mainLoop()
             playMenu();
             break;
         case MENU_TRAINING:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             pending::countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             pending::countStats = false;
             pending::demoList();
@@ -133,7 +134,7 @@ void mainLoop()
 
 void shutDown()
 {
-    pending::fadeOut();
+    fadeOut();
     menuSong.freeSong();
     pending::saveSettingsFile();
     pending::saveStats();
