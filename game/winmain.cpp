@@ -1,11 +1,13 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
 #include "data/settings.h"
+#include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/log.h"
 #include "platform/timer.h"
+#include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/fades.h"
 #include "resources/font.h"
@@ -57,12 +59,6 @@ void loadFontAndSheet()
         logger.writeLog("Unable to load FONT.BMP");
 }
 
-void countStart()
-{
-    if (pending::stats.gamesStarted != 99999)
-        ++pending::stats.gamesStarted;
-}
-
 // A game from the Play menu: New Game from the first group, Continue from a
 // chosen open group.
 void startPlay(int group, bool offerHelp)
@@ -73,7 +69,7 @@ void startPlay(int group, bool offerHelp)
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
-    pending::countStats = true;
+    countStats = true;
     pending::startGame(group);
     pending::runGame();
 }
@@ -109,13 +105,13 @@ void mainLoop()
         case MENU_TRAINING:
             fadeOut();
             menuSong.stopSong();
-            pending::countStats = true;
+            countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
             fadeOut();
             menuSong.stopSong();
-            pending::countStats = false;
+            countStats = false;
             pending::demoList();
             break;
         case MENU_SETTINGS:
@@ -136,8 +132,8 @@ void shutDown()
 {
     fadeOut();
     menuSong.freeSong();
-    pending::saveSettingsFile();
-    pending::saveStats();
+    saveSettingsFile();
+    saveStats();
     logger.writeLog("Stopping gameTimer");
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
@@ -175,7 +171,7 @@ int WinMain()
     clear_to_color(virtualScreen, makecol(0, 0, 0));
     detectJoystick();
 
-    pending::randomize();
+    randomize();
     set_window_title("Pomrel");
     // No handler: the window's close button does nothing.
     set_close_button_callback(nullptr);
@@ -190,8 +186,8 @@ int WinMain()
     logger.writeLog("Loading SoundEffects");
     loadSoundEffects();
     pending::loadStageSet("DEFAULT.STG");
-    pending::loadSettingsFile();
-    pending::loadStats();
+    loadSettingsFile();
+    loadStats();
     logger.writeLog("Loading Graphics");
     pending::loadGameGraphics();
 
@@ -200,7 +196,7 @@ int WinMain()
 
     pending::titleAnimation();
     menuSong.loadSong("MUSIC\\wander.it");
-    countStart();
+    countUp(stats.gamesStarted);
 
     mainLoop();
     shutDown();

@@ -1,16 +1,16 @@
 #include "screens/menu.h"
 
+#include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace {
 
 // Texts longer than their field are cut to fit rather than run past it.
 template <std::size_t N>
-void copyText(char (&field)[N], const char* text)
+void copyIntoField(char (&field)[N], const char* text)
 {
     std::strncpy(field, text ? text : "", N - 1);
     field[N - 1] = '\0';
@@ -53,13 +53,12 @@ void Menu::setMenuEntry(int index, const char* text, const char* description, in
                         bool selectable)
 {
     if (index < 0 || index >= count) {
-        const std::string message = "Not a valid menuEntry: " + std::to_string(index);
-        messageBox("Error!", message.c_str());
+        messageBox("Error!", catInt("Not a valid menuEntry: ", index));
         return;
     }
     MenuEntry& entry = entries[index];
-    copyText(entry.text, text);
-    copyText(entry.description, description);
+    copyIntoField(entry.text, text);
+    copyIntoField(entry.description, description);
     entry.value = value;
     entry.value2 = value2;
     entry.selectable = selectable;
