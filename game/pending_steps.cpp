@@ -2,6 +2,8 @@
 
 #include "platform/frame_loop.h"
 #include "platform/input_state.h"
+#include "platform/translucency.h"
+#include "play/game_graphics.h"
 
 namespace pending {
 
@@ -9,11 +11,19 @@ bool loadStageSet(const char*) { return false; }
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-void loadGameGraphics() {}
+void loadGameGraphics() { overlayBitmap = makeBlackBitmap(320, 240); }
 bool startGame(int) { return false; }
 void runGame() {}
-void fadeOut() {}
-void freeMap() {}
+
+void freeMap()
+{
+    if (overlayBitmap)
+        destroy_bitmap(overlayBitmap);
+    overlayBitmap = nullptr;
+}
+
+void drawWorld() {}
+void drawCounters() {}
 
 BITMAP* overlayBitmap = nullptr;
 

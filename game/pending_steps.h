@@ -18,11 +18,15 @@ bool loadStageSet(const char* name);
 enum InputMode { INPUT_PLAY };
 extern InputMode inputMode;
 extern bool trainingMode;
+// Makes only the overlay that the fades draw with.
 void loadGameGraphics();
 bool startGame(int group);
 void runGame();
-void fadeOut();
+// Frees only the overlay.
 void freeMap();
+// The picture under the world fades; draw nothing.
+void drawWorld();
+void drawCounters();
 
 // Fades: the black overlay the fades and the ending's darkening draw over the
 // picture (made by loadGameGraphics), and the translucent drawing they use,

@@ -9,6 +9,7 @@
 #include "platform/timer.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
+#include "play/fades.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -64,7 +65,7 @@ void startPlay(int group, bool offerHelp)
 {
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
-    pending::fadeOut();
+    fadeOut();
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
@@ -102,13 +103,13 @@ void mainLoop()
             playMenu();
             break;
         case MENU_TRAINING:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             countStats = false;
             pending::demoList();
@@ -129,7 +130,7 @@ void mainLoop()
 
 void shutDown()
 {
-    pending::fadeOut();
+    fadeOut();
     menuSong.freeSong();
     saveSettingsFile();
     saveStats();
