@@ -29,7 +29,7 @@ void titleAnimation() {}
 
 int mainMenu()
 {
-    runFrameLoop([] { return !currentInput.keys[KEY_ESC]; }, [] {});
+    runFrameLoop([] { return currentInput.keys[KEY_ESC]; }, [] {});
     return 5;
 }
 
