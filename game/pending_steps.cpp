@@ -41,7 +41,7 @@ void titleAnimation() {}
 
 int mainMenu()
 {
-    runFrameLoop([] { return !currentInput.keys[KEY_ESC]; }, [] {});
+    runFrameLoop([] { return currentInput.keys[KEY_ESC]; }, [] {});
     return 5;
 }
 

@@ -1,7 +1,7 @@
 #include "play/fades.h"
 
 #include "pending_steps.h"
-#include "platform/deciding_loop.h"
+#include "platform/frame_loop.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/game_graphics.h"
@@ -23,7 +23,7 @@ void drawWorldAndCounters()
 void fadeOverPicture(const std::function<void()>& drawPicture, int startAlpha, int alphaStep)
 {
     int alpha = startAlpha;
-    runUntilDecided(
+    runFrameLoop(
         [&] {
             alpha += alphaStep;
             return alpha < 0 || alpha >= 255;

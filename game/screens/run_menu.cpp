@@ -2,7 +2,7 @@
 // three actions under the held rule, and the drawing over the caller's picture.
 #include "screens/menu.h"
 
-#include "platform/deciding_loop.h"
+#include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
@@ -50,7 +50,7 @@ int Menu::runMenu(int x, int y)
     int repeatCounter = 0;
     int result = kMenuBack;
 
-    runUntilDecided(
+    runFrameLoop(
         [&] {
             bool confirm = false, back = false, record = false;
             readButtons(confirm, back, record);
