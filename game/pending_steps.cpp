@@ -25,18 +25,6 @@ void freeMap()
 void drawWorld() {}
 void drawCounters() {}
 
-BITMAP* overlayBitmap = nullptr;
-
-void drawTranslucent(BITMAP* target, BITMAP* sprite, int x, int y, int alpha)
-{
-    if (!target || !sprite || bitmap_color_depth(target) != bitmap_color_depth(sprite))
-        return;
-    if (bitmap_color_depth(target) == 8 && !color_map)
-        return;
-    set_trans_blender(255, 255, 255, alpha);
-    draw_trans_sprite(target, sprite, x, y);
-}
-
 void titleAnimation() {}
 
 int mainMenu()

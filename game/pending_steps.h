@@ -28,14 +28,6 @@ void freeMap();
 void drawWorld();
 void drawCounters();
 
-// Fades: the black overlay the fades and the ending's darkening draw over the
-// picture (made by loadGameGraphics), and the translucent drawing they use,
-// which in 8-bit builds goes through the translucency table. The stand-in
-// draws as the real one will; the overlay stays null until the real
-// loadGameGraphics makes it, so nothing darkens meanwhile.
-extern BITMAP* overlayBitmap;
-void drawTranslucent(BITMAP* target, BITMAP* sprite, int x, int y, int alpha);
-
 // Front-end screens.
 void titleAnimation();
 // Runs the frame loop on the cleared screen until ESC and then returns 5,

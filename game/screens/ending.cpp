@@ -1,10 +1,10 @@
 #include "screens/ending.h"
 
-#include "pending_steps.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
+#include "play/fades.h"
 #include "screens/ending_frame.h"
 #include "screens/ending_resources.h"
 #include "screens/ending_scene.h"
@@ -28,9 +28,9 @@ void playEnding()
             escHeld.update(escDown);
             stepEndingScene(scene, escPressed);
             resources.wave.stepAnim();
-            return !scene.done;
+            return scene.done;
         },
         [&] { drawEndingFrame(scene, resources, virtualScreen); });
 
-    pending::fadeOut();
+    fadeOut();
 }

@@ -1,6 +1,7 @@
 #include "screens/ending_frame.h"
 
-#include "pending_steps.h"
+#include "platform/translucency.h"
+#include "play/game_graphics.h"
 #include "resources/font.h"
 
 namespace {
@@ -38,7 +39,7 @@ void drawEndingFrame(const EndingScene& scene, const EndingResources& resources,
     drawMasked(resources.cliff, target, int(scene.cliffX), int(scene.cliffY));
 
     if (scene.overlay != OVERLAY_NONE)
-        pending::drawTranslucent(target, pending::overlayBitmap, 0, 0, int(scene.overlayAlpha));
+        drawTranslucent(target, overlayBitmap, 0, 0, int(scene.overlayAlpha));
     if (scene.overlay == OVERLAY_CLOSING_LINE)
         gameFont.drawTextCentred("Thank you for playing!", kClosingLineY, target);
 

@@ -6,8 +6,9 @@
 #include "../game/game_folder.h"
 #include "../sound/recording_sound_library.h"
 
-#include "pending_steps.h"
+#include "platform/translucency.h"
 #include "platform/video.h"
+#include "play/game_graphics.h"
 #include "resources/font.h"
 #include "resources/sound.h"
 
@@ -45,9 +46,7 @@ protected:
             set_palette(default_palette);
         virtualScreen = create_bitmap(320, 240);
         clear_to_color(virtualScreen, makecol(0, 0, 0));
-        pending::overlayBitmap = create_bitmap(320, 240);
-        // Black by colour, not by the mask index, or a translucent draw would skip it.
-        clear_to_color(pending::overlayBitmap, makecol(0, 0, 0));
+        overlayBitmap = makeBlackBitmap(320, 240);
         useBlockFont();
     }
 
@@ -70,7 +69,7 @@ private:
 
     static void freeBitmaps()
     {
-        for (BITMAP** b : {&virtualScreen, &pending::overlayBitmap, &gameFont.sheet}) {
+        for (BITMAP** b : {&virtualScreen, &overlayBitmap, &gameFont.sheet}) {
             if (*b)
                 destroy_bitmap(*b);
             *b = nullptr;

@@ -119,8 +119,8 @@ TEST_F(EndingFrameTest, MissingPicturesAndOverlayDrawNothing)
 {
     auto r = emptyResources();
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error|Unable to load ANIMATIONFILE: DATA\\SUNSET.ANM"}));
-    destroy_bitmap(pending::overlayBitmap);
-    pending::overlayBitmap = nullptr;
+    destroy_bitmap(overlayBitmap);
+    overlayBitmap = nullptr;
 
     EndingScene scene = startEndingScene(r->sizes());
     scene.overlay = OVERLAY_CLOSING_LINE;

@@ -13,9 +13,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// Ticks and input are fed as the frames are shown; whatever fade follows the
-// scene takes some steps more, never many.
-constexpr int kFadeAllowance = 30;
+// The fade-out after the scene: 22 steps, each with its own poll.
+constexpr int kFadeSteps = 22;
 
 class PlayEndingTest : public EndingFixture {
 protected:
@@ -57,8 +56,8 @@ TEST_F(PlayEndingTest, PlaysToItsEndWithItsOwnSong)
     EXPECT_EQ(library.calls, (Calls{"loadSong MUSIC\\S.IT", "playSong 11", "stopSong 11", "freeSong 11"}));
     // The entry poll, 240 still, 200 of sun drift, about 3094 of credits and 360 of closing line.
     const int sceneSteps = 1 + 240 + 200 + 3094 + 360;
-    EXPECT_GE(script.polls, sceneSteps - 2);
-    EXPECT_LE(script.polls, sceneSteps + 2 + kFadeAllowance);
+    EXPECT_GE(script.polls, sceneSteps - 2 + kFadeSteps);
+    EXPECT_LE(script.polls, sceneSteps + 2 + kFadeSteps);
 }
 
 TEST_F(PlayEndingTest, EscHeldFromTheScreenBeforeCountsOnlyOnceLetGo)
@@ -72,8 +71,7 @@ TEST_F(PlayEndingTest, EscHeldFromTheScreenBeforeCountsOnlyOnceLetGo)
     script.step({{KEY_ESC}});
     playEnding();
 
-    EXPECT_GE(script.polls, 16);
-    EXPECT_LE(script.polls, 16 + kFadeAllowance);
+    EXPECT_EQ(script.polls, 16 + kFadeSteps);
     EXPECT_EQ(library.calls.back(), "freeSong 11");
 }
 
@@ -90,8 +88,9 @@ TEST_F(PlayEndingTest, OnlyTheEscKeyEndsIt)
     script.step({{KEY_ESC}});
     playEnding();
 
-    EXPECT_GE(script.polls, 102);
-    EXPECT_LE(script.polls, 102 + kFadeAllowance);
+    EXPECT_EQ(script.polls, 102 + kFadeSteps);
+    // The blue sky of the still sunset has faded out to black.
+    EXPECT_EQ(getpixel(virtualScreen, 0, 0), makecol(0, 0, 0));
 }
 
 TEST_F(PlayEndingTest, RunsWithoutAnyOfItsFiles)
@@ -108,7 +107,6 @@ TEST_F(PlayEndingTest, RunsWithoutAnyOfItsFiles)
 
         EXPECT_EQ(boxes, (std::vector<std::string>{"Error|Unable to load ANIMATIONFILE: DATA\\SUNSET.ANM"}));
         EXPECT_EQ(library.calls, (Calls{"loadSong MUSIC\\S.IT", "playSong 0"}));
-        EXPECT_GE(script.polls, 301);
-        EXPECT_LE(script.polls, 301 + kFadeAllowance);
+        EXPECT_EQ(script.polls, 301 + kFadeSteps);
     }
 }
