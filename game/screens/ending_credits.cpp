@@ -15,7 +15,7 @@ constexpr std::array<CreditLine, 9> kCreditLines{{
     {"Leveldesign:", 128},
     {"The Pomrel team", 160},
     {"and our testers", 176},
-    {"A Vandrik game", 208},
+    {"Made by the Pomrel team", 208},
 }};
 
 } // namespace
