@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
+#include "play/fades.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -65,7 +66,7 @@ void startPlay(int group, bool offerHelp)
 {
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
-    pending::fadeOut();
+    fadeOut();
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
@@ -103,13 +104,13 @@ void mainLoop()
             playMenu();
             break;
         case MENU_TRAINING:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             countStats = false;
             pending::demoList();
@@ -130,7 +131,7 @@ void mainLoop()
 
 void shutDown()
 {
-    pending::fadeOut();
+    fadeOut();
     menuSong.freeSong();
     saveSettingsFile();
     saveStats();

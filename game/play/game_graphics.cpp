@@ -1,0 +1,3 @@
+#include "play/game_graphics.h"
+
+BITMAP* overlayBitmap = nullptr;
