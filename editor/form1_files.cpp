@@ -5,7 +5,6 @@
 #include "form1.h"
 
 #include "editor_text.h"
-#include "map_view.h"
 
 #include "common/encoding.h"
 #include "common/number_text.h"
