@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-30}
 build=$(cd .. && pwd)/build-fuzz
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "${POMREL_JOBS:-$(nproc)}"
 
 seeds=$build/seeds
 rm -rf "$seeds" "$build/corpus"

@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "play/game_graphics.h"
 #include "resources/animation.h"
-#include "resources/song.h"
+#include "resources/game_songs.h"
 
 namespace {
 

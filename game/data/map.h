@@ -6,7 +6,7 @@
 #include "play/box.h"
 #include "play/game_object.h"
 #include "resources/animation.h"
-#include "resources/song.h"
+#include "resources/sound.h"
 
 #include <allegro.h>
 

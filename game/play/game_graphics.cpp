@@ -2,7 +2,7 @@
 
 #include "common/paths.h"
 #include "resources/animation.h"
-#include "resources/song.h"
+#include "resources/game_songs.h"
 
 BITMAP* ballBitmap = nullptr;
 BITMAP* enemy1Bitmap = nullptr;

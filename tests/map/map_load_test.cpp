@@ -1,4 +1,5 @@
 #include "map_fixture.h"
+#include "song_recorder.h"
 
 #include "common/encoding.h"
 #include "data/map.h"
@@ -103,7 +104,6 @@ TEST_F(MapTest, TilesBonusesAndEnemiesTakeTheirWorldPositions)
 
     EXPECT_STREQ(currentMap.mapName, "Basic");
     EXPECT_STREQ(currentMap.songName, "CAVE.IT");
-    EXPECT_STREQ(currentMap.stageSong.name, "MUSIC\\CAVE.IT");
     EXPECT_EQ(currentMap.startX, 32);
     EXPECT_EQ(currentMap.startY, 48);
     EXPECT_EQ(currentMap.gravity, 0.4f);
@@ -231,15 +231,23 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
     EXPECT_EQ(currentMap.background->w, 320);
 }
 
-TEST_F(MapTest, PlayingStageSongIsKept)
+TEST_F(MapTest, StageSongIsLoadedUnlessOneIsPlaying)
 {
+    SongRecorder songs;
     writeTileset("T.TSET", basicTileset());
     writeMap("A.MAP", basicMap());
-    currentMap.stageSong.loadSong("MUSIC\\OLD.IT");
-    currentMap.stageSong.playing = true;
     ASSERT_TRUE(loadMap("A.MAP"));
-    EXPECT_STREQ(currentMap.stageSong.name, "MUSIC\\OLD.IT");
-    currentMap.stageSong.playing = false;
+    EXPECT_THAT(songs.loaded, ElementsAre("MUSIC\\CAVE.IT"));
+
+    currentMap.stageSong.playSong();
+    MapFile other = basicMap();
+    other.songName = "ICE.IT";
+    writeMap("B.MAP", other);
+    ASSERT_TRUE(loadMap("B.MAP"));
+    EXPECT_THAT(songs.loaded, ElementsAre("MUSIC\\CAVE.IT"));
+    EXPECT_TRUE(currentMap.stageSong.playing);
+    EXPECT_STREQ(currentMap.songName, "ICE.IT");
+    currentMap.stageSong.freeSong();
 }
 
 TEST_F(MapTest, TileDefinitionsComeFromTheTileset)
