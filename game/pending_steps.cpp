@@ -5,18 +5,10 @@
 
 namespace pending {
 
-void randomize() {}
-
 bool loadStageSet(const char*) { return false; }
-void loadSettingsFile() {}
-void saveSettingsFile() {}
-void loadStats() {}
-void saveStats() {}
-Statistics stats;
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-bool countStats = false;
 bool startGame(int) { return false; }
 void runGame() {}
 void fadeOut() {}

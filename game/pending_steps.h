@@ -11,25 +11,13 @@
 
 namespace pending {
 
-// Text helpers.
-void randomize();
-
-// Stage set, settings and statistics.
+// Stage set.
 bool loadStageSet(const char* name);
-void loadSettingsFile();
-void saveSettingsFile();
-void loadStats();
-void saveStats();
-struct Statistics {
-    int32_t gamesStarted = 0;
-};
-extern Statistics stats;
 
 // Play.
 enum InputMode { INPUT_PLAY };
 extern InputMode inputMode;
 extern bool trainingMode;
-extern bool countStats;
 bool startGame(int group);
 void runGame();
 void fadeOut();

@@ -2,11 +2,13 @@
 // a fixed order that the log records.
 #include "data/map.h"
 #include "data/settings.h"
+#include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/log.h"
 #include "platform/timer.h"
+#include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/game_graphics.h"
 #include "resources/font.h"
@@ -58,12 +60,6 @@ void loadFontAndSheet()
         logger.writeLog("Unable to load FONT.BMP");
 }
 
-void countStart()
-{
-    if (pending::stats.gamesStarted != 99999)
-        ++pending::stats.gamesStarted;
-}
-
 // A game from the Play menu: New Game from the first group, Continue from a
 // chosen open group.
 void startPlay(int group, bool offerHelp)
@@ -74,7 +70,7 @@ void startPlay(int group, bool offerHelp)
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
-    pending::countStats = true;
+    countStats = true;
     pending::startGame(group);
     pending::runGame();
 }
@@ -110,13 +106,13 @@ void mainLoop()
         case MENU_TRAINING:
             pending::fadeOut();
             menuSong.stopSong();
-            pending::countStats = true;
+            countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
             pending::fadeOut();
             menuSong.stopSong();
-            pending::countStats = false;
+            countStats = false;
             pending::demoList();
             break;
         case MENU_SETTINGS:
@@ -137,8 +133,8 @@ void shutDown()
 {
     pending::fadeOut();
     menuSong.freeSong();
-    pending::saveSettingsFile();
-    pending::saveStats();
+    saveSettingsFile();
+    saveStats();
     logger.writeLog("Stopping gameTimer");
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
@@ -176,7 +172,7 @@ int WinMain()
     clear_to_color(virtualScreen, makecol(0, 0, 0));
     detectJoystick();
 
-    pending::randomize();
+    randomize();
     set_window_title("Pomrel");
     // No handler: the window's close button does nothing.
     set_close_button_callback(nullptr);
@@ -191,8 +187,8 @@ int WinMain()
     logger.writeLog("Loading SoundEffects");
     loadSoundEffects();
     pending::loadStageSet("DEFAULT.STG");
-    pending::loadSettingsFile();
-    pending::loadStats();
+    loadSettingsFile();
+    loadStats();
     logger.writeLog("Loading Graphics");
     loadGameGraphics();
 
@@ -201,7 +197,7 @@ int WinMain()
 
     pending::titleAnimation();
     menuSong.loadSong("MUSIC\\wander.it");
-    countStart();
+    countUp(stats.gamesStarted);
 
     mainLoop();
     shutDown();

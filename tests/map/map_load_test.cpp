@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 using namespace pomrel;
 using ::testing::ElementsAre;
@@ -385,4 +386,27 @@ TEST_F(MapTest, HeaderGivesTheTitleOrLeavesTheBufferAlone)
     EXPECT_THAT(boxes, ElementsAre(Pair("LOAD MAP ERROR", "BAD.MAP is not a valid POMREL MAP FILE"),
                                    Pair("LOAD MAP ERROR", "Unable to load MAP FILE: NONE.MAP")));
     EXPECT_EQ(logger.indent, 0);
+}
+
+TEST_F(MapTest, TileAnimationsAreReadFromTheirPathAsWritten)
+{
+    std::filesystem::create_directories("ANIM");
+    ByteWriter anm;
+    for (int32_t v : {1, 1, 0, 0, 0, 0}) // one sequence of one still frame
+        anm.writeInt(v);
+    ASSERT_TRUE(writeFileBytes("ANIM/T.ANM", anm.bytes()));
+    writeTileset("T.TSET", {{{"A.BMP", "ANIM\\T.ANM", 16, 16}, {"A.BMP", "", 16, 16},
+                             {"A.BMP", "ANIM\\NONE.ANM", 16, 16}}});
+    MapFile m = basicMap();
+    m.tiles = {tileAt(0, 0), tileAt(1, 0), tileAt(2, 0)};
+    m.tiles[1].image = 1;
+    m.tiles[2].image = 2;
+    writeMap("A.MAP", m);
+    ASSERT_TRUE(loadMap("A.MAP"));
+
+    EXPECT_TRUE(currentMap.tileDefs[0].anims.loaded);
+    EXPECT_EQ(currentMap.mapTiles[0].anim.anims, &currentMap.tileDefs[0].anims);
+    EXPECT_EQ(currentMap.mapTiles[1].anim.anims, &defaultAnim);
+    EXPECT_EQ(currentMap.mapTiles[2].anim.anims, &defaultAnim);
+    EXPECT_THAT(boxes, ElementsAre(Pair("Error", "Unable to load ANIMATIONFILE: ANIM\\NONE.ANM")));
 }
