@@ -2,8 +2,6 @@
 
 #include "platform/frame_loop.h"
 #include "platform/input_state.h"
-#include "platform/translucency.h"
-#include "play/game_graphics.h"
 
 namespace pending {
 
@@ -11,16 +9,8 @@ bool loadStageSet(const char*) { return false; }
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-void loadGameGraphics() { overlayBitmap = makeBlackBitmap(320, 240); }
 bool startGame(int) { return false; }
 void runGame() {}
-
-void freeMap()
-{
-    if (overlayBitmap)
-        destroy_bitmap(overlayBitmap);
-    overlayBitmap = nullptr;
-}
 
 void drawWorld() {}
 void drawCounters() {}

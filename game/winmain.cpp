@@ -1,5 +1,6 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
+#include "data/map.h"
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
@@ -10,6 +11,7 @@
 #include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/fades.h"
+#include "play/game_graphics.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -138,7 +140,7 @@ void shutDown()
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
     logger.setIndent(1);
-    pending::freeMap();
+    freeMap();
     logger.writeLog("Destroying Font");
     gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
@@ -189,7 +191,7 @@ int WinMain()
     loadSettingsFile();
     loadStats();
     logger.writeLog("Loading Graphics");
-    pending::loadGameGraphics();
+    loadGameGraphics();
 
     logger.setIndent(0);
     logger.writeLog("--- Done Loading ---");
