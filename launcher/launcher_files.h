@@ -19,9 +19,6 @@ inline constexpr const char* kLoaderFileName = "loader.dat";
 // existing "settings.dat" is the same file; a new one is made with this name.
 inline constexpr const char* kSettingsFileName = "SETTINGS.DAT";
 
-inline constexpr std::size_t kLoaderFileSize = 12;
-inline constexpr std::size_t kSettingsFileSize = 24;
-
 // List positions of the dialog, always 0 or 1.
 struct LoaderChoices {
     int16_t resolution = 0;
