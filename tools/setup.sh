@@ -13,7 +13,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # headless display, screenshots, key injection, audio checks
-  xvfb xauth xdotool x11-apps imagemagick sox
+  xvfb xauth xdotool x11-apps x11-utils imagemagick sox
 )
 
 missing=()
