@@ -5,24 +5,10 @@
 
 namespace pending {
 
-bool soundAvailable = false;
-int FSOUND_Init(int, int, unsigned) { return 0; }
-void FSOUND_Close() {}
-void loadSoundEffects() {}
-Song menuSong;
-
-void randomize() {}
-
 bool loadStageSet(const char*) { return false; }
-void loadSettingsFile() {}
-void saveSettingsFile() {}
-void loadStats() {}
-void saveStats() {}
-Statistics stats;
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-bool countStats = false;
 void loadGameGraphics() {}
 bool startGame(int) { return false; }
 void runGame() {}

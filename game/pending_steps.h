@@ -11,41 +11,13 @@
 
 namespace pending {
 
-// Sound library and sound effects. The stand-in sound library never starts,
-// so the game runs silent.
-extern bool soundAvailable;
-int FSOUND_Init(int mixRate, int maxChannels, unsigned flags);
-void FSOUND_Close();
-void loadSoundEffects();
-
-struct Song {
-    bool playing = false;
-    bool loadSong(const char*) { return true; }
-    void playSong() { playing = true; }
-    void stopSong() { playing = false; }
-    void freeSong() { playing = false; }
-};
-extern Song menuSong;
-
-// Text helpers.
-void randomize();
-
-// Stage set, settings and statistics.
+// Stage set.
 bool loadStageSet(const char* name);
-void loadSettingsFile();
-void saveSettingsFile();
-void loadStats();
-void saveStats();
-struct Statistics {
-    int32_t gamesStarted = 0;
-};
-extern Statistics stats;
 
 // Play.
 enum InputMode { INPUT_PLAY };
 extern InputMode inputMode;
 extern bool trainingMode;
-extern bool countStats;
 void loadGameGraphics();
 bool startGame(int group);
 void runGame();

@@ -1,13 +1,17 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
 #include "data/settings.h"
+#include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/log.h"
 #include "platform/timer.h"
+#include "platform/utilities.h"
 #include "platform/video.h"
 #include "resources/font.h"
+#include "resources/game_songs.h"
+#include "resources/sound_effects.h"
 
 #include "common/paths.h"
 
@@ -41,8 +45,7 @@ void detectJoystick()
 void startSound()
 {
     logger.writeLog("Starting fMod");
-    pending::soundAvailable = pending::FSOUND_Init(44100, 32, 0) != 0;
-    if (!pending::soundAvailable)
+    if (!startSoundLibrary())
         logger.writeLog("Unable to initialize FMOD");
 }
 
@@ -55,12 +58,6 @@ void loadFontAndSheet()
         logger.writeLog("Unable to load FONT.BMP");
 }
 
-void countStart()
-{
-    if (pending::stats.gamesStarted != 99999)
-        ++pending::stats.gamesStarted;
-}
-
 // A game from the Play menu: New Game from the first group, Continue from a
 // chosen open group.
 void startPlay(int group, bool offerHelp)
@@ -68,10 +65,10 @@ void startPlay(int group, bool offerHelp)
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
     pending::fadeOut();
-    pending::menuSong.stopSong();
+    menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
-    pending::countStats = true;
+    countStats = true;
     pending::startGame(group);
     pending::runGame();
 }
@@ -98,22 +95,22 @@ void playMenu()
 void mainLoop()
 {
     for (;;) {
-        if (!pending::menuSong.playing)
-            pending::menuSong.playSong();
+        if (!menuSong.playing)
+            menuSong.playSong();
         switch (pending::mainMenu()) {
         case MENU_PLAY:
             playMenu();
             break;
         case MENU_TRAINING:
             pending::fadeOut();
-            pending::menuSong.stopSong();
-            pending::countStats = true;
+            menuSong.stopSong();
+            countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
             pending::fadeOut();
-            pending::menuSong.stopSong();
-            pending::countStats = false;
+            menuSong.stopSong();
+            countStats = false;
             pending::demoList();
             break;
         case MENU_SETTINGS:
@@ -133,9 +130,9 @@ void mainLoop()
 void shutDown()
 {
     pending::fadeOut();
-    pending::menuSong.freeSong();
-    pending::saveSettingsFile();
-    pending::saveStats();
+    menuSong.freeSong();
+    saveSettingsFile();
+    saveStats();
     logger.writeLog("Stopping gameTimer");
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
@@ -144,7 +141,7 @@ void shutDown()
     logger.writeLog("Destroying Font");
     gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
-    pending::FSOUND_Close();
+    closeSoundLibrary();
     logger.writeLog("Stopping Allegro");
     logger.indentMore();
     shutdownVideo();
@@ -173,7 +170,7 @@ int WinMain()
     clear_to_color(virtualScreen, makecol(0, 0, 0));
     detectJoystick();
 
-    pending::randomize();
+    randomize();
     set_window_title("Pomrel");
     // No handler: the window's close button does nothing.
     set_close_button_callback(nullptr);
@@ -186,10 +183,10 @@ int WinMain()
 
     loadFontAndSheet();
     logger.writeLog("Loading SoundEffects");
-    pending::loadSoundEffects();
+    loadSoundEffects();
     pending::loadStageSet("DEFAULT.STG");
-    pending::loadSettingsFile();
-    pending::loadStats();
+    loadSettingsFile();
+    loadStats();
     logger.writeLog("Loading Graphics");
     pending::loadGameGraphics();
 
@@ -197,8 +194,8 @@ int WinMain()
     logger.writeLog("--- Done Loading ---");
 
     pending::titleAnimation();
-    pending::menuSong.loadSong("MUSIC\\wander.it");
-    countStart();
+    menuSong.loadSong("MUSIC\\wander.it");
+    countUp(stats.gamesStarted);
 
     mainLoop();
     shutDown();

@@ -11,11 +11,13 @@ res=${config:0:1} method=${config:1:1} depth=${config:2}
 if [ "$res" = H ]; then width=640 height=480; else width=320 height=240; fi
 if [ "$method" = P ]; then rendering=PAGEFLIP; else rendering=DOUBLEBUFFER; fi
 
-work=$(mktemp -d)
+# A caller that starts a build more than once in one folder names it in
+# POMREL_WORK_FOLDER; that folder is kept.
+work=${POMREL_WORK_FOLDER:-$(mktemp -d)}
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  rm -rf "$work"
+  [ -n "${POMREL_WORK_FOLDER:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
@@ -105,4 +107,6 @@ for line in "${lines[@]:5}"; do
 done
 [ "$next" -eq "${#expected[@]}" ] || fail "log line '${expected[$next]}' missing or out of order"
 
+# Callers that check more of the log ask for a copy of it.
+[ -z "${POMREL_KEEP_LOG:-}" ] || cp "$log" "$POMREL_KEEP_LOG"
 echo "ok: $name"
