@@ -11,6 +11,9 @@ public:
 
     void die() override;
     void chooseAnim() override;
+
+    // Kept from the start of the run; no rule of play turns it.
+    float rollAngle = 0;
 };
 
 extern Ball ball;

@@ -20,9 +20,12 @@ public:
     // and otherwise has no behaviour of its own. `update` is a per-step hook
     // that nothing calls; it keeps its slot so the order stays as it is.
     virtual void die();
-    virtual void update() {}
-    virtual void think() {}
-    virtual void chooseAnim() {}
+    virtual void update() { doNothing(); }
+    virtual void think() { doNothing(); }
+    virtual void chooseAnim() { doNothing(); }
+
+    // What every slot without a behaviour does.
+    static void doNothing() {}
 
     AnimPlayer anim;
     char name[20] = {};
