@@ -2,23 +2,13 @@
 
 #include "platform/frame_loop.h"
 #include "platform/input_state.h"
-#include "platform/translucency.h"
-#include "play/game_graphics.h"
 
 namespace pending {
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-void loadGameGraphics() { overlayBitmap = makeBlackBitmap(320, 240); }
 bool startGame(int) { return false; }
 void runGame() {}
-
-void freeMap()
-{
-    if (overlayBitmap)
-        destroy_bitmap(overlayBitmap);
-    overlayBitmap = nullptr;
-}
 
 void drawWorld() {}
 void drawCounters() {}

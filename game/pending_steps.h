@@ -15,12 +15,8 @@ namespace pending {
 enum InputMode { INPUT_PLAY };
 extern InputMode inputMode;
 extern bool trainingMode;
-// Makes only the overlay that the fades draw with.
-void loadGameGraphics();
 bool startGame(int group);
 void runGame();
-// Frees only the overlay.
-void freeMap();
 // The picture under the world fades; draw nothing.
 void drawWorld();
 void drawCounters();
