@@ -2,17 +2,14 @@
 
 #include "common/encoding.h"
 #include "common/paths.h"
-#include "data/fixed_field.h"
+#include "data/fixed_text.h"
+#include "data/map.h"
 #include "data/unlock_file.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
 #include <string>
-
-// Copies the title of map file "DATA\" + fileName into destination (at least
-// 80 bytes); leaves it unchanged, with a message box, when the map cannot be read.
-char* readMapHeader(const char* fileName, char* destination);
 
 char stageSetFileName[80];
 char stageSetTitle[80];
@@ -37,19 +34,19 @@ bool refuseStageSet(const char* boxText)
 void fillTables(const pomrel::StageSetFile& set)
 {
     stageCount = set.stageCount;
-    copyToField(stageSetTitle, set.title);
-    copyToField(stageSetAuthor, set.author);
+    storeText(stageSetTitle, set.title);
+    storeText(stageSetAuthor, set.author);
     groupCount = int32_t(set.groups.size());
     int32_t stage = 0;
     for (int32_t g = 0; g < groupCount; ++g) {
         const pomrel::StageGroupRecord& group = set.groups[std::size_t(g)];
-        copyToField(stageGroups[g].groupName, group.groupName);
+        storeText(stageGroups[g].groupName, group.groupName);
         stageGroups[g].firstIndex = stage;
         for (const std::string& mapFile : group.mapFiles) {
-            copyToField(mapFiles[stage], mapFile);
+            storeText(mapFiles[stage], mapFile);
             // The header reader leaves its buffer alone when the map cannot
             // be read, so the stage keeps its file name as title.
-            copyToField(mapNames[stage], mapFile);
+            storeText(mapNames[stage], mapFile);
             readMapHeader(mapFiles[stage], mapNames[stage]);
             ++stage;
         }
@@ -63,7 +60,7 @@ bool loadStageSet(const char* name)
     // The name as the tables keep it; the set file and its unlock file are
     // opened under this one spelling so that loads and saves agree.
     char keptName[sizeof stageSetFileName];
-    copyToField(keptName, name);
+    storeText(keptName, name);
     logger.writeLog(cat("Loading StageSet: ", keptName));
     logger.indentMore();
 
@@ -76,7 +73,7 @@ bool loadStageSet(const char* name)
         return refuseStageSet(cat3("Stage set ", keptName, " is damaged!"));
     }
 
-    copyToField(stageSetFileName, keptName);
+    storeText(stageSetFileName, keptName);
     fillTables(parsed.set);
     loadUnlock(keptName);
     logger.indentLess();

@@ -3,7 +3,7 @@
 #include "common/encoding.h"
 #include "common/paths.h"
 #include "common/stage_set_format.h"
-#include "data/fixed_field.h"
+#include "data/fixed_text.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
@@ -18,7 +18,7 @@ bool readStageSetInfo(const char* name, StageSetInfo& info)
     }
     const pomrel::StageSetHeader header = pomrel::parseStageSetHeader(*bytes);
     info.stageCount = header.stageCount;
-    copyToField(info.title, header.title);
-    copyToField(info.author, header.author);
+    storeText(info.title, header.title);
+    storeText(info.author, header.author);
     return true;
 }

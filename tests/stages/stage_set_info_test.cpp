@@ -48,7 +48,7 @@ TEST_F(StageSetInfoRead, LongAndMissingTextsStayWithinTheRecord)
     EXPECT_EQ(std::string(info.author), std::string(79, 'a'));
 
     // Only the count is there: the texts read as empty.
-    writeBytes("DATA/CUT.STG", {4, 0, 0, 0});
+    writeFile("DATA/CUT.STG", {4, 0, 0, 0});
     ASSERT_TRUE(readStageSetInfo("CUT.STG", info));
     EXPECT_EQ(info.stageCount, 4);
     EXPECT_STREQ(info.title, "");

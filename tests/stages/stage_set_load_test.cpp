@@ -20,7 +20,7 @@ protected:
             for (int k = 1; k <= sizes[g]; ++k) {
                 const std::string map = std::string(1, char('A' + g)) + std::to_string(k) + ".PML";
                 groups[std::size_t(g)].mapFiles.push_back(map);
-                writeMapHeader(map, "Stage " + map.substr(0, map.size() - 4));
+                writeMap(map, "Stage " + map.substr(0, map.size() - 4));
             }
         }
         writeStageSet(setFile, makeSet("Pomrel Hills", "Someone", groups));
@@ -29,8 +29,8 @@ protected:
     // A loaded set of two stages to compare a failed load against.
     void loadSmallSet()
     {
-        writeMapHeader("S1.PML", "First");
-        writeMapHeader("S2.PML", "Second");
+        writeMap("S1.PML", "First");
+        writeMap("S2.PML", "Second");
         writeStageSet("SMALL.STG", makeSet("Small", "Me", {{"Only", {"S1.PML", "S2.PML"}}}));
         ASSERT_TRUE(loadStageSet("SMALL.STG"));
         takeLog();
@@ -85,7 +85,7 @@ TEST_F(StageSetLoad, GroupsFillTheTablesInPlayOrder)
 TEST_F(StageSetLoad, EmptyGroupStartsWhereTheNextOneDoes)
 {
     for (const char* map : {"M1.PML", "M2.PML", "M3.PML"})
-        writeMapHeader(map, map);
+        writeMap(map, map);
     writeStageSet("GAPS.STG", makeSet("Gaps", "", {{"Two", {"M1.PML", "M2.PML"}}, {"None", {}}, {"One", {"M3.PML"}}}));
 
     ASSERT_TRUE(loadStageSet("GAPS.STG"));
@@ -99,8 +99,8 @@ TEST_F(StageSetLoad, EmptyGroupStartsWhereTheNextOneDoes)
 
 TEST_F(StageSetLoad, UnreadableMapsAreListedUnderTheirFileNames)
 {
-    writeMapHeader("GOOD.PML", "Good Stage");
-    writeBytes("DATA/WRONG.PML", {'X', 'Y', 'Z', '1', 0, 0, 0, 0});
+    writeMap("GOOD.PML", "Good Stage");
+    writeFile("DATA/WRONG.PML", {'X', 'Y', 'Z', '1', 0, 0, 0, 0});
     writeStageSet("HOLES.STG", makeSet("Holes", "", {{"All", {"GOOD.PML", "GONE.PML", "WRONG.PML"}}}));
 
     ASSERT_TRUE(loadStageSet("HOLES.STG"));
@@ -163,7 +163,7 @@ TEST_F(StageSetLoad, SetsTheTablesCannotHoldAreRefusedWithoutTouchingThem)
     };
     loadSmallSet();
     for (const auto& c : cases) {
-        writeBytes("DATA/BAD.STG", c.bytes);
+        writeFile("DATA/BAD.STG", c.bytes);
         EXPECT_FALSE(loadStageSet("BAD.STG")) << c.what;
         EXPECT_EQ(takeBoxes(), Lines{"ERROR|Stage set BAD.STG is damaged!"}) << c.what;
         const Lines log = takeLog();
@@ -184,7 +184,7 @@ TEST_F(StageSetLoad, FullestSetFillsTheLastEntriesOfEveryTable)
     // Four maps per group, three in the last: 99 stages.
     for (int i = 0; i < 99; ++i) {
         const std::string map = "M" + std::to_string(i) + ".PML";
-        writeMapHeader(map, "Stage " + std::to_string(i));
+        writeMap(map, "Stage " + std::to_string(i));
         groups[std::size_t(i / 4)].mapFiles.push_back(map);
     }
     std::vector<int32_t> unlock(99 * 3 + 25, 1);
@@ -221,7 +221,7 @@ TEST_F(StageSetLoad, SecondSmallerSetReplacesTheCounts)
 
 TEST_F(StageSetLoad, LongTextsAreCutToTheirFields)
 {
-    writeMapHeader("M.PML", "Title");
+    writeMap("M.PML", "Title");
     const std::string name(79, 'n');
     writeStageSet(name, makeSet(std::string(300, 't'), std::string(80, 'a'), {{std::string(70, 'g'), {"M.PML"}}}));
 

@@ -19,7 +19,7 @@ protected:
             pomrel::StageGroupRecord group{"G" + std::to_string(groups.size()), {}};
             for (int k = 0; k < size; ++k, ++stage) {
                 const std::string map = "M" + std::to_string(stage) + ".PML";
-                writeMapHeader(map, map);
+                writeMap(map, map);
                 group.mapFiles.push_back(map);
             }
             groups.push_back(group);
@@ -79,7 +79,7 @@ TEST_F(UnlockFile, EntriesAShortFileDoesNotReachKeepTheDefaults)
     for (int32_t v : {0, 1, 1, 1})
         w.writeInt(v);
     w.bytes().resize(w.bytes().size() - 2); // the fourth number is cut in half
-    writeBytes("DATA/UNLOCK/SHORT.STG", w.bytes());
+    writeFile("DATA/UNLOCK/SHORT.STG", w.bytes());
 
     loadSet("SHORT.STG", {2, 1});
 
@@ -120,7 +120,7 @@ TEST_F(UnlockFile, SaveWritesWhatLoadReads)
     pomrel::ByteWriter expected;
     for (int32_t v : {1, 0, 0, /**/ 1, 1, 0, /**/ 0, 0, 1, /**/ 1, 1})
         expected.writeInt(v);
-    EXPECT_EQ(readBytes("DATA/UNLOCK/ROUND.STG"), expected.bytes());
+    EXPECT_EQ(fileBytes("DATA/UNLOCK/ROUND.STG"), expected.bytes());
     stageCupFound[1] = 0;
     loadUnlock("ROUND.STG");
     EXPECT_EQ(stageCupFound[1], 1);
