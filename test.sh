@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 
-jobs=$(nproc)
+# POMREL_JOBS limits parallel jobs on a shared machine.
+jobs=${POMREL_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 

@@ -140,10 +140,16 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    // A read error (a folder opens like a file) throws out of the stream
+    // buffer rather than setting a state flag.
+    try {
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
         return std::nullopt;
-    return bytes;
+    }
 }
 
 bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes)

@@ -10,7 +10,8 @@ struct InputSnapshot {
     std::array<bool, 128> keys{};
     bool joystickPresent = false;
     bool stickLeft = false, stickRight = false, stickUp = false, stickDown = false;
-    std::array<bool, 8> joyButtons{};
+    // As many as the graphics library can report for one joystick.
+    std::array<bool, 32> joyButtons{};
 };
 
 // The snapshot of the current logic step.

@@ -17,7 +17,8 @@ void Logger::openLog(const char* name)
 {
     fileName = name;
     named = true;
-    indent = 0;
+    // Through setIndent, so the indentation text always matches the level.
+    setIndent(0);
 }
 
 void Logger::setIndent(int n)

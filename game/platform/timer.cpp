@@ -8,14 +8,28 @@ bool timerRunning = false;
 void timerTick() { tickCounter.fetch_add(1); }
 
 namespace {
+
 void timerInterrupt() { timerTick(); }
+
+TimerInterruptCalls& interruptCalls()
+{
+    static TimerInterruptCalls calls;
+    return calls;
+}
+
 } // namespace
+
+void setTimerInterruptCalls(TimerInterruptCalls calls) { interruptCalls() = calls; }
 
 void startTimer(int ticksPerSecond)
 {
     if (timerRunning)
         return;
-    install_int_ex(timerInterrupt, BPS_TO_TIMER(ticksPerSecond));
+    const long period = BPS_TO_TIMER(ticksPerSecond);
+    if (interruptCalls().install)
+        interruptCalls().install(timerInterrupt, period);
+    else
+        install_int_ex(timerInterrupt, period);
     timerRunning = true;
 }
 
@@ -23,7 +37,10 @@ void stopTimer()
 {
     if (!timerRunning)
         return;
-    remove_int(timerInterrupt);
+    if (interruptCalls().remove)
+        interruptCalls().remove(timerInterrupt);
+    else
+        remove_int(timerInterrupt);
     tickCounter = 0;
     timerRunning = false;
 }

@@ -1,6 +1,17 @@
-// Placeholder until the video module lands: enough for the rest of the game
-// to link and for loops to run under tests.
 #include "video.h"
+
+#include "build_config.h"
+#include "common/paths.h"
+#include "data/settings.h"
+#include "fps.h"
+#include "log.h"
+#include "resources/font.h"
+#include "system_message.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int32_t screenWidth = 320, screenHeight = 240;
 BITMAP* virtualScreen = nullptr;
@@ -12,16 +23,246 @@ PALETTE gamePalette;
 COLOR_MAP translucencyTable;
 std::function<void()> framePresentedHook;
 
-BITMAP* outputBitmap() { return vScreen ? vScreen : activePage; }
-bool initVideo(int, int, bool) { return false; }
-bool setGfx(int, int, bool) { return false; }
-bool setFullScreenGfx(int, int) { return false; }
-void shutdownVideo() {}
-void presentFrame() { showFrame(); }
+namespace {
+
+constexpr int kVirtualWidth = 320;
+constexpr int kVirtualHeight = 240;
+
+GfxModeCall gfxModeCall = nullptr;
+
+int setMode(int card, int w, int h, int virtualW, int virtualH)
+{
+    return gfxModeCall ? gfxModeCall(card, w, h, virtualW, virtualH) : set_gfx_mode(card, w, h, virtualW, virtualH);
+}
+
+void destroyBitmap(BITMAP*& bitmap)
+{
+    if (bitmap)
+        destroy_bitmap(bitmap);
+    bitmap = nullptr;
+}
+
+// New buffers hold garbage until cleared.
+BITMAP* createClearedBitmap(int w, int h)
+{
+    BITMAP* bitmap = create_bitmap(w, h);
+    if (bitmap)
+        clear_bitmap(bitmap);
+    return bitmap;
+}
+
+void destroyFrameBuffers()
+{
+    destroyBitmap(virtualScreen);
+    destroyBitmap(vScreen);
+    destroyBitmap(page1);
+    destroyBitmap(page2);
+    activePage = nullptr;
+}
+
+// An X11 window gives a second video page only with a virtual screen of twice
+// the output height. A display that refuses the taller screen still gets the
+// plain mode; its pages then live in memory.
+bool setModeForBuild(int card, int w, int h)
+{
+    if (buildConfig.pageFlip() && setMode(card, w, h, w, 2 * h) == 0)
+        return true;
+    return setMode(card, w, h, 0, 0) == 0;
+}
+
+bool createPages(int w, int h)
+{
+    page1 = create_video_bitmap(w, h);
+    page2 = page1 ? create_video_bitmap(w, h) : nullptr;
+    if (!page1 || !page2) {
+        destroyBitmap(page1);
+        destroyBitmap(page2);
+        page1 = create_bitmap(w, h);
+        page2 = create_bitmap(w, h);
+        if (!page1 || !page2)
+            return false;
+    }
+    clear_bitmap(page1);
+    clear_bitmap(page2);
+    activePage = page2;
+    return true;
+}
+
+// Loads the palette of the game's bitmaps, sets it and builds the 50 %
+// translucency table over it. Without the bitmap the default palette stays,
+// so translucent drawing still has a table.
+void setPaletteAndTable()
+{
+    BITMAP* paletteSource = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\POMREL.BMP").c_str(), gamePalette);
+    if (paletteSource) {
+        destroy_bitmap(paletteSource);
+    } else {
+        logger.writeLog("Unable to load POMREL.BMP");
+        std::memcpy(gamePalette, default_palette, sizeof(PALETTE));
+    }
+    set_palette(gamePalette);
+    color_map = &translucencyTable;
+    logger.writeLog("Creating colortable ...");
+    create_trans_table(&translucencyTable, gamePalette, 128, 128, 128, logColorTableProgress);
+    logger.writeLog("... Done");
+}
+
+void drawFpsText(BITMAP* target)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "FPS: %d", int(fpsCounter.fps + 1.0));
+    gameFont.drawTextRight(text, buildConfig.highRes() ? 2 : 1, target);
+}
+
+} // namespace
+
+void setGfxModeCall(GfxModeCall call) { gfxModeCall = call; }
+
+BITMAP* outputBitmap() { return buildConfig.pageFlip() ? activePage : vScreen; }
+
+bool initVideo(int w, int h, bool windowed)
+{
+    // Without a display the library fails to start, and any further call would crash.
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0)
+        return false;
+    if (!setGfx(w, h, windowed))
+        return false;
+    install_timer();
+    install_keyboard();
+    if (buildConfig.eightBit())
+        setPaletteAndTable();
+    return true;
+}
+
+bool setGfx(int w, int h, bool windowed)
+{
+    destroyFrameBuffers();
+    bool modeSet;
+    if (windowed) {
+        set_color_depth(buildConfig.colorDepth);
+        modeSet = setModeForBuild(GFX_AUTODETECT_WINDOWED, w, h);
+    } else {
+        modeSet = setFullScreenGfx(w, h);
+    }
+    if (!modeSet)
+        return false;
+
+    virtualScreen = createClearedBitmap(kVirtualWidth, kVirtualHeight);
+    bool outputMade;
+    if (buildConfig.pageFlip()) {
+        outputMade = createPages(w, h);
+    } else {
+        vScreen = createClearedBitmap(w, h);
+        outputMade = vScreen != nullptr;
+    }
+    if (!virtualScreen || !outputMade) {
+        destroyFrameBuffers();
+        return false;
+    }
+    return true;
+}
+
+bool setFullScreenGfx(int w, int h)
+{
+    request_refresh_rate(60);
+    set_color_depth(buildConfig.colorDepth);
+    for (int card : {GFX_AUTODETECT_FULLSCREEN, GFX_XWINDOWS_FULLSCREEN}) {
+        if (setModeForBuild(card, w, h))
+            return true;
+    }
+    return false;
+}
+
+void shutdownVideo()
+{
+    if (buildConfig.pageFlip()) {
+        logger.writeLog("Destroying Pages");
+        destroyBitmap(page1);
+        destroyBitmap(page2);
+        activePage = nullptr;
+        destroyBitmap(virtualScreen);
+    } else {
+        logger.writeLog("Destroying virtualscreen");
+        destroyBitmap(virtualScreen);
+        logger.writeLog("Destroying vscreen");
+        destroyBitmap(vScreen);
+    }
+    logger.writeLog("Removing keyboard");
+    remove_keyboard();
+    logger.writeLog("Removing timer");
+    remove_timer();
+    logger.writeLog("Removing joystick");
+    remove_joystick();
+    logger.writeLog("Return to GFX_TEXT mode");
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    logger.writeLog("allegro_exit();");
+    allegro_exit();
+}
+
+void presentFrame()
+{
+    BITMAP* output = outputBitmap();
+    if (virtualScreen && output) {
+        if (buildConfig.highRes())
+            stretch_blit(virtualScreen, output, 0, 0, kVirtualWidth, kVirtualHeight, 0, 0, 640, 480);
+        else
+            blit(virtualScreen, output, 0, 0, 0, 0, kVirtualWidth, kVirtualHeight);
+        // Drawn after the stretch, so the text is at output resolution.
+        if (showFps)
+            drawFpsText(output);
+    }
+    showFrame();
+}
+
 void showFrame()
 {
+    if (buildConfig.pageFlip()) {
+        if (activePage) {
+            if (is_video_bitmap(activePage)) {
+                show_video_bitmap(activePage);
+            } else if (screen) {
+                acquire_screen();
+                blit(activePage, screen, 0, 0, 0, 0, screenWidth, screenHeight);
+                release_screen();
+            }
+            activePage = activePage == page1 ? page2 : page1;
+        }
+    } else if (vScreen && screen) {
+        acquire_screen();
+        blit(vScreen, screen, 0, 0, 0, 0, screenWidth, screenHeight);
+        release_screen();
+    }
+    updateFps();
     if (framePresentedHook)
         framePresentedHook();
 }
-void applyScreenMode() {}
-void logColorTableProgress(int) {}
+
+void applyScreenMode()
+{
+    if (!setGfx(screenWidth, screenHeight, !fullScreen)) {
+        if (!fullScreen)
+            std::exit(reportGraphicsStartFailure());
+        logger.writeLog("Unable to set full screen mode, using a window");
+        fullScreen = false;
+        if (!setGfx(screenWidth, screenHeight, true))
+            std::exit(reportGraphicsStartFailure());
+    }
+    set_display_switch_mode(SWITCH_BACKGROUND);
+    if (buildConfig.eightBit())
+        setPaletteAndTable();
+}
+
+void logColorTableProgress(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "Pos: %d", n);
+    logger.writeLog(text);
+}
+
+int reportGraphicsStartFailure()
+{
+    logger.writeLog("Unable to initialize Allegro");
+    MessageBoxA("Unable to initialize Allegro!", "Error");
+    allegro_exit();
+    return 1;
+}

@@ -13,6 +13,8 @@ extern BITMAP* virtualScreen;
 // Double-buffer builds.
 extern BITMAP* vScreen;
 // Page-flip builds: `activePage` is the hidden page that is drawn next.
+// The pages are video bitmaps, or memory bitmaps shown by a blit when the
+// display cannot give two pages.
 extern BITMAP* page1;
 extern BITMAP* page2;
 extern BITMAP* activePage;
@@ -24,14 +26,31 @@ extern COLOR_MAP translucencyTable;
 // vScreen in double-buffer builds, activePage in page-flip builds.
 BITMAP* outputBitmap();
 
+// Starts the library, a mode and the frame buffers, then timer and keyboard;
+// 8-bit builds also get their palette and translucency table here, so that
+// they exist even when no settings file applies a screen mode.
 bool initVideo(int w, int h, bool windowed);
+// Sets the mode and recreates every frame buffer; false when the mode or a
+// buffer could not be made (no buffer is left half made).
 bool setGfx(int w, int h, bool windowed);
 bool setFullScreenGfx(int w, int h);
 void shutdownVideo();
 void presentFrame();
 void showFrame();
+// Applies `fullScreen`. A full screen that cannot be set falls back to a
+// window of the same size and clears `fullScreen`; when no window can be had
+// either, the game ends as a failed graphics start.
 void applyScreenMode();
 void logColorTableProgress(int n);
+
+// The graphics start failure: logs it, reports it as a system message, takes
+// the library down and returns the process exit status 1.
+int reportGraphicsStartFailure();
+
+// The library's mode switch (set_gfx_mode). Tests replace it to refuse chosen
+// modes; null restores the library's own.
+using GfxModeCall = int (*)(int card, int w, int h, int virtualW, int virtualH);
+void setGfxModeCall(GfxModeCall call);
 
 // Called once after every frame is shown. Tests use it to feed ticks and
 // input into a running loop; the game leaves it empty.

@@ -1,13 +1,58 @@
-// Placeholder until the message screen lands.
-#include "message_box.h"
+#include "screens/message_box.h"
+
+#include "platform/held_flag.h"
+#include "platform/input.h"
+#include "platform/input_state.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+#include "screens/shadow_text.h"
 
 std::function<int32_t(const char*, const char*)> messageBoxOverride;
+
+namespace {
+
+// Both waits ignore whatever is down when they open: a loader's message
+// screen must not be closed by the key that started the load.
+template <typename DrawFrame>
+int32_t waitForNewPress(DrawFrame drawFrame)
+{
+    HeldFlag held(true);
+    for (;;) {
+        while (tickCounter.load() > 0) {
+            pollInput();
+            const int32_t button = anyButton();
+            held.update(button != -1);
+            // The step that decides leaves its tick pending, like every
+            // remaining one, for the loop that runs next.
+            if (held.counts(button != -1))
+                return button;
+            takeTick();
+        }
+        drawFrame();
+    }
+}
+
+} // namespace
 
 int32_t messageBox(const char* title, const char* text)
 {
     if (messageBoxOverride)
         return messageBoxOverride(title, text);
-    return 0;
+    return waitForNewPress([&] {
+        // Drawn on the output bitmap at full resolution, so the caller's
+        // picture in virtualScreen survives.
+        if (BITMAP* output = outputBitmap()) {
+            clear_to_color(output, makecol_depth(bitmap_color_depth(output), 0, 0, 128));
+            drawShadowText(output, title, screenWidth / 2, 12);
+            drawShadowText(output, text, screenWidth / 2, 50);
+        }
+        showFrame();
+    });
 }
 
 void showError(const char* text) { messageBox("Error!", text); }
+
+int32_t waitForButton()
+{
+    return waitForNewPress([] { presentFrame(); });
+}

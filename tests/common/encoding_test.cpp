@@ -49,6 +49,15 @@ TEST(Encoding, StringsAreCountedWithoutTerminator)
     EXPECT_EQ(r.readString(), "abc");
     EXPECT_EQ(r.readRaw(2), "QF");
     EXPECT_EQ(r.remaining(), 0u);
+
+    std::ostringstream out;
+    pomrel::writeString(out, "");
+    pomrel::writeString(out, "abc");
+    pomrel::writeRaw(out, "QF");
+    EXPECT_EQ(out.str(), std::string(w.bytes().begin(), w.bytes().end()));
+    std::istringstream in(out.str());
+    EXPECT_EQ(pomrel::readString(in), "");
+    EXPECT_EQ(pomrel::readString(in), "abc");
 }
 
 TEST(Encoding, FlagsAreTrueOnlyForOne)
@@ -82,16 +91,20 @@ TEST(Encoding, HostileStringCountsKeepTheNextNumberInPlace)
             ByteReader r(w.bytes());
             const std::string text = r.readString(field);
             EXPECT_LE(text.size(), field - 1);
+            std::istringstream in(std::string(w.bytes().begin(), w.bytes().end()));
+            EXPECT_EQ(pomrel::readString(in, field), text);
             if (count == INT32_MAX) {
-                // The count claims more than the file holds: the read stops at the end.
+                // The count claims more than the file holds: the string swallows
+                // the rest, and the next number is past the end.
+                EXPECT_EQ(text, "90") << "the bytes of 12345 up to their first zero";
+                EXPECT_EQ(r.readInt(), 0);
                 EXPECT_TRUE(r.ended());
+                EXPECT_EQ(pomrel::readInt(in), 0);
                 continue;
             }
             EXPECT_EQ(text, std::string(std::min(stored, field - 1), 'x'));
             EXPECT_EQ(r.readInt(), 12345) << count << " into " << field;
-
-            std::istringstream in(std::string(w.bytes().begin(), w.bytes().end()));
-            EXPECT_EQ(pomrel::readString(in, field), text);
+            EXPECT_FALSE(r.ended());
             EXPECT_EQ(pomrel::readInt(in), 12345);
         }
     }

@@ -1,0 +1,34 @@
+#include "pending_steps.h"
+
+#include "platform/frame_loop.h"
+#include "platform/input_state.h"
+
+namespace pending {
+
+bool loadStageSet(const char*) { return false; }
+
+InputMode inputMode = INPUT_PLAY;
+bool trainingMode = false;
+void loadGameGraphics() {}
+bool startGame(int) { return false; }
+void runGame() {}
+void fadeOut() {}
+void freeMap() {}
+
+void titleAnimation() {}
+
+int mainMenu()
+{
+    runFrameLoop([] { return !currentInput.keys[KEY_ESC]; }, [] {});
+    return 5;
+}
+
+int newGameMenu() { return 2; }
+int groupPicker() { return -1; }
+void showFirstTimeHelp() {}
+void stageSelect() {}
+void demoList() {}
+void settingsMenu() {}
+void extrasMenu() {}
+
+} // namespace pending

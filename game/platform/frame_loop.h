@@ -1,0 +1,12 @@
+// The loop rule that every loop of the game follows: one logic step per
+// pending timer tick, then one frame, and again at once without waiting.
+// Frames are dropped when drawing is slow; steps never are.
+#pragma once
+
+#include <functional>
+
+// Each logic step first takes a fresh input snapshot (pollInput), then runs
+// `step`; a step that returns false ends the loop at once, leaving the ticks
+// not yet taken pending for the next loop. After the steps `draw` fills the
+// frame and presentFrame puts it on the display.
+void runFrameLoop(const std::function<bool()>& step, const std::function<void()>& draw);

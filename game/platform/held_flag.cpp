@@ -1,0 +1,21 @@
+#include "platform/held_flag.h"
+
+#include "platform/input.h"
+#include "platform/input_state.h"
+
+HeldFlag HeldFlag::atScreenStart()
+{
+    pollInput();
+    return HeldFlag(anyButton() != -1);
+}
+
+ActionPresses readActionPresses(HeldFlag& held)
+{
+    bool confirm = false, back = false, record = false;
+    readButtons(confirm, back, record);
+    ActionPresses presses;
+    presses.confirm = held.counts(confirm);
+    presses.back = held.counts(back && !confirm);
+    held.update(confirm || back || record);
+    return presses;
+}

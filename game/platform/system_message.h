@@ -1,0 +1,6 @@
+// The system message box of the start-up failure. A graphics-library message
+// window would block a run without a display, so the message goes to
+// standard error as "caption: text".
+#pragma once
+
+void MessageBoxA(const char* text, const char* caption);

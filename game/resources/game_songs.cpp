@@ -1,0 +1,4 @@
+#include "game_songs.h"
+
+Song menuSong;
+Song completeSong;

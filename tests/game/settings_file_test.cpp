@@ -1,0 +1,147 @@
+#include "data/settings.h"
+
+#include "game_folder.h"
+#include "platform/video.h"
+
+#include <allegro.h>
+
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+Bytes flagBytes(std::initializer_list<int32_t> values)
+{
+    Bytes bytes;
+    for (int32_t v : values) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+    }
+    return bytes;
+}
+
+void setFlags(bool sound, bool music, bool full, bool fps, bool first, bool animate)
+{
+    playSound = sound;
+    playMusic = music;
+    fullScreen = full;
+    showFps = fps;
+    firstTime = first;
+    animateBall = animate;
+}
+
+// The cards asked for by the screen mode that the settings apply; every mode
+// is granted, so the frame buffers are made in memory.
+std::vector<int> requestedCards;
+
+int grantMode(int card, int, int, int, int)
+{
+    requestedCards.push_back(card);
+    return 0;
+}
+
+} // namespace
+
+class SettingsFile : public GameFolder {
+protected:
+    void SetUp() override
+    {
+        GameFolder::SetUp();
+        colorDepth = get_color_depth();
+        requestedCards.clear();
+        setGfxModeCall(grantMode);
+    }
+
+    void TearDown() override
+    {
+        setGfxModeCall(nullptr);
+        for (BITMAP** b : {&virtualScreen, &vScreen, &page1, &page2}) {
+            if (*b)
+                destroy_bitmap(*b);
+            *b = nullptr;
+        }
+        activePage = nullptr;
+        set_color_depth(colorDepth);
+        setFlags(true, true, false, false, true, true);
+        GameFolder::TearDown();
+    }
+
+private:
+    int colorDepth = 8;
+};
+
+TEST_F(SettingsFile, MissingFileGivesDefaultsWithoutMessageBox)
+{
+    setFlags(false, false, true, true, false, false);
+    loadSettingsFile();
+    EXPECT_TRUE(playSound);
+    EXPECT_TRUE(playMusic);
+    EXPECT_FALSE(fullScreen);
+    // The other three keep what they hold.
+    EXPECT_TRUE(showFps);
+    EXPECT_FALSE(firstTime);
+    EXPECT_FALSE(animateBall);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Loading SETTINGS.DAT", "Can't find SETTINGS.DAT. Using default!"}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(folderNames().empty()) << "loading creates no file";
+    EXPECT_TRUE(requestedCards.empty()) << "the window opened at start-up stays";
+}
+
+TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
+{
+    setFlags(true, false, true, false, false, true);
+    saveSettingsFile();
+    EXPECT_EQ(fileBytes("SETTINGS.DAT"), flagBytes({1, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Saving SETTINGS.DAT"}));
+
+    setFlags(false, true, false, true, true, false);
+    loadSettingsFile();
+    EXPECT_TRUE(playSound);
+    EXPECT_FALSE(playMusic);
+    EXPECT_TRUE(fullScreen);
+    EXPECT_FALSE(showFps);
+    EXPECT_FALSE(firstTime);
+    EXPECT_TRUE(animateBall);
+    EXPECT_EQ(requestedCards, (std::vector<int>{GFX_AUTODETECT_FULLSCREEN})) << "the stored full screen is applied";
+}
+
+TEST_F(SettingsFile, OnlyOneReadsAsTrue)
+{
+    writeFile("SETTINGS.DAT", flagBytes({2, 1, -1, 1, 1, 1}));
+    loadSettingsFile();
+    EXPECT_FALSE(playSound);
+    EXPECT_FALSE(fullScreen);
+    saveSettingsFile();
+    EXPECT_EQ(fileBytes("SETTINGS.DAT"), flagBytes({0, 1, 0, 1, 1, 1}));
+}
+
+TEST_F(SettingsFile, ShortFileReadsMissingFlagsAsFalse)
+{
+    writeFile("SETTINGS.DAT", flagBytes({1, 1}));
+    loadSettingsFile();
+    EXPECT_TRUE(playSound);
+    EXPECT_TRUE(playMusic);
+    EXPECT_FALSE(firstTime);
+    EXPECT_FALSE(animateBall);
+}
+
+// The launcher writes "settings.dat"; the game must read and rewrite that
+// same file rather than leave a second one beside it.
+TEST_F(SettingsFile, LauncherSpellingIsTheSameFile)
+{
+    writeFile("settings.dat", flagBytes({1, 1, 1, 0, 0, 1}));
+    loadSettingsFile();
+    EXPECT_TRUE(fullScreen);
+    showFps = true;
+    saveSettingsFile();
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"settings.dat"}));
+    EXPECT_EQ(fileBytes("settings.dat"), flagBytes({1, 1, 1, 1, 0, 1}));
+}
+
+TEST_F(SettingsFile, FailedSaveIsLogged)
+{
+    // A folder in the file's place cannot be replaced by a file.
+    std::filesystem::create_directory("SETTINGS.DAT");
+    saveSettingsFile();
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Saving SETTINGS.DAT", "Error saving SETTINGS.DAT!"}));
+    EXPECT_TRUE(boxes.empty());
+}

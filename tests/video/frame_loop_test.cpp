@@ -1,0 +1,65 @@
+#include "pending_steps.h"
+#include "platform/frame_loop.h"
+#include "platform/input_state.h"
+#include "platform/timer.h"
+#include "video_state.h"
+
+#include <vector>
+
+namespace {
+
+class FrameLoopTest : public VideoState {
+protected:
+    void TearDown() override
+    {
+        setInputSource(nullptr);
+        tickCounter = 0;
+        VideoState::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
+{
+    useBuild("LD16");
+    // Ticks that arrive while each frame is shown: 2, none, then 4.
+    const std::vector<int> arriving{2, 0, 4};
+    std::vector<int> stepsAtFrame;
+    int steps = 0, draws = 0, polls = 0;
+    setInputSource([&polls](InputSnapshot&) { ++polls; });
+    framePresentedHook = [&] {
+        stepsAtFrame.push_back(steps);
+        if (stepsAtFrame.size() <= arriving.size())
+            tickCounter += arriving[stepsAtFrame.size() - 1];
+    };
+    tickCounter = 3;
+    runFrameLoop(
+        [&] {
+            ++steps;
+            return steps < 7;  // the second of the last four steps decides to leave
+        },
+        [&] { ++draws; });
+
+    EXPECT_EQ(stepsAtFrame, (std::vector<int>{3, 5, 5}));
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(steps, 7);
+    EXPECT_EQ(polls, 7);  // a fresh snapshot for every step
+    EXPECT_EQ(tickCounter, 2);  // the ticks not taken stay for the next loop
+}
+
+TEST_F(FrameLoopTest, MainLoopStandInLeavesOnEscWithTheExitEntry)
+{
+    useBuild("LP8");
+    int polls = 0;
+    setInputSource([&polls](InputSnapshot& s) { s.keys[KEY_ESC] = ++polls == 4; });
+    int frames = 0;
+    framePresentedHook = [&frames] {
+        ++frames;
+        tickCounter += 2;
+    };
+    tickCounter = 1;
+    EXPECT_EQ(pending::mainMenu(), 5);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(tickCounter, 1);
+}
