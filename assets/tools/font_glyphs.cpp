@@ -145,12 +145,13 @@ FontSheet layoutFontSheet(const FontSource& font, int sheetWidth) {
 
 std::string fontSourceText(const FontSource& font, const FontSheet& sheet) {
     std::ostringstream s;
-    s << "; The game's font file, made by pomrel_mkfont from assets/font/glyphs.txt.\n"
-      << "; Glyph rectangles refer to BITMAP\\GENERAL\\FONT.BMP.\n"
+    // Commas separate items even inside comments, so the comments hold none.
+    s << "; The game's font file: made by pomrel_mkfont from assets/font/glyphs.txt\n"
+      << "; Glyph rectangles refer to BITMAP\\GENERAL\\FONT.BMP\n"
       << "#QF2006\n"
-      << "; glyph height, space width, line height\n"
+      << "; glyph height; space width; line height\n"
       << font.glyphHeight << "\n" << font.spaceWidth << "\n" << font.lineHeight << "\n"
-      << "; glyph count, then code, sheet x, sheet y, width of each\n"
+      << "; glyph count; then code; sheet x; sheet y and width of each glyph\n"
       << sheet.records.size() << "\n";
     for (const auto& r : sheet.records) {
         // Only letters and digits go into the comments: commas and quotes
