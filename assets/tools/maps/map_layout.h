@@ -2,11 +2,11 @@
 // layout with one character per cell, compiled into the map file format.
 //
 //   name "Palm Beach"          the stage title
-//   song TROPICAL.IT           under MUSIC\
-//   tileset TROPICAL.TST       under DATA\ (its source names the tiles)
-//   background BG02.BMP        under BITMAP\BG\
+//   song TROPICAL.IT           (in MUSIC)
+//   tileset TROPICAL.TST       (in DATA; its source names the tiles)
+//   background BG02.BMP        (in BITMAP/BG)
 //   clock 90                   90, 120 or 150 seconds
-//   legend legend.txt          keys from a shared file (next to this one)
+//   legend legend.keys         keys from a shared file (next to this one)
 //   key 1 tile TELEPORT teleport a   a key of this map alone
 //   layout                     the rows follow, all of one width
 //
