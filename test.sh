@@ -13,9 +13,15 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" -L unit
+# Whole programs run one at a time: they start X servers and inject keys,
+# which must not compete with each other for a loaded machine.
+ctest --test-dir build --output-on-failure -LE unit
 
 cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L unit
+
+# The record parsers under libFuzzer for a bounded time.
+fuzz/run.sh

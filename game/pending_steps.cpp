@@ -9,17 +9,17 @@ bool loadStageSet(const char*) { return false; }
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-void loadGameGraphics() {}
 bool startGame(int) { return false; }
 void runGame() {}
-void fadeOut() {}
-void freeMap() {}
+
+void drawWorld() {}
+void drawCounters() {}
 
 void titleAnimation() {}
 
 int mainMenu()
 {
-    runFrameLoop([] { return !currentInput.keys[KEY_ESC]; }, [] {});
+    runFrameLoop([] { return currentInput.keys[KEY_ESC]; }, [] {});
     return 5;
 }
 

@@ -18,11 +18,11 @@ bool loadStageSet(const char* name);
 enum InputMode { INPUT_PLAY };
 extern InputMode inputMode;
 extern bool trainingMode;
-void loadGameGraphics();
 bool startGame(int group);
 void runGame();
-void fadeOut();
-void freeMap();
+// The picture under the world fades; draw nothing.
+void drawWorld();
+void drawCounters();
 
 // Front-end screens.
 void titleAnimation();

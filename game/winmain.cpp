@@ -1,5 +1,6 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
+#include "data/map.h"
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
@@ -9,6 +10,8 @@
 #include "platform/timer.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
+#include "play/fades.h"
+#include "play/game_graphics.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -64,7 +67,7 @@ void startPlay(int group, bool offerHelp)
 {
     pending::trainingMode = false;
     pending::inputMode = pending::INPUT_PLAY;
-    pending::fadeOut();
+    fadeOut();
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
@@ -102,13 +105,13 @@ void mainLoop()
             playMenu();
             break;
         case MENU_TRAINING:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             countStats = true;
             pending::stageSelect();
             break;
         case MENU_DEMO_PLAYBACK:
-            pending::fadeOut();
+            fadeOut();
             menuSong.stopSong();
             countStats = false;
             pending::demoList();
@@ -129,7 +132,7 @@ void mainLoop()
 
 void shutDown()
 {
-    pending::fadeOut();
+    fadeOut();
     menuSong.freeSong();
     saveSettingsFile();
     saveStats();
@@ -137,7 +140,7 @@ void shutDown()
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
     logger.setIndent(1);
-    pending::freeMap();
+    freeMap();
     logger.writeLog("Destroying Font");
     gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
@@ -188,7 +191,7 @@ int WinMain()
     loadSettingsFile();
     loadStats();
     logger.writeLog("Loading Graphics");
-    pending::loadGameGraphics();
+    loadGameGraphics();
 
     logger.setIndent(0);
     logger.writeLog("--- Done Loading ---");

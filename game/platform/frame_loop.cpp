@@ -7,10 +7,11 @@
 void runFrameLoop(const std::function<bool()>& step, const std::function<void()>& draw)
 {
     for (;;) {
-        while (takeTick()) {
+        while (tickCounter.load() > 0) {
             pollInput();
-            if (!step())
+            if (step())
                 return;
+            takeTick();
         }
         draw();
         presentFrame();

@@ -6,7 +6,8 @@
 #include <functional>
 
 // Each logic step first takes a fresh input snapshot (pollInput), then runs
-// `step`; a step that returns false ends the loop at once, leaving the ticks
-// not yet taken pending for the next loop. After the steps `draw` fills the
-// frame and presentFrame puts it on the display.
+// `step`; its tick is taken only once the step has run to its end. A step that
+// returns true (its loop's result decided) ends the loop at once, so its own
+// tick stays pending with every other one for the loop that runs next. After
+// the steps `draw` fills the frame and presentFrame puts it on the display.
 void runFrameLoop(const std::function<bool()>& step, const std::function<void()>& draw);

@@ -22,6 +22,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL ($name): $*" >&2
+  [ -s "$work/stderr" ] && { echo "--- stderr:" >&2; cat "$work/stderr" >&2; }
   [ -f "$work/pomrel.log" ] && { echo "--- pomrel.log:" >&2; grep -v '^ *Pos: ' "$work/pomrel.log" >&2 || true; }
   exit 1
 }

@@ -37,7 +37,7 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     runFrameLoop(
         [&] {
             ++steps;
-            return steps < 7;  // the second of the last four steps decides to leave
+            return steps == 7;  // the second of the last four steps decides to leave
         },
         [&] { ++draws; });
 
@@ -45,7 +45,7 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     EXPECT_EQ(draws, 3);
     EXPECT_EQ(steps, 7);
     EXPECT_EQ(polls, 7);  // a fresh snapshot for every step
-    EXPECT_EQ(tickCounter, 2);  // the ticks not taken stay for the next loop
+    EXPECT_EQ(tickCounter, 3);  // the deciding step's tick and the rest stay for the next loop
 }
 
 TEST_F(FrameLoopTest, MainLoopStandInLeavesOnEscWithTheExitEntry)
@@ -61,5 +61,5 @@ TEST_F(FrameLoopTest, MainLoopStandInLeavesOnEscWithTheExitEntry)
     tickCounter = 1;
     EXPECT_EQ(pending::mainMenu(), 5);
     EXPECT_EQ(frames, 2);
-    EXPECT_EQ(tickCounter, 1);
+    EXPECT_EQ(tickCounter, 2);  // the step that saw ESC keeps its tick
 }

@@ -1,0 +1,54 @@
+#include "play/fades.h"
+
+#include "pending_steps.h"
+#include "platform/frame_loop.h"
+#include "platform/translucency.h"
+#include "platform/video.h"
+#include "play/game_graphics.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int kAlphaStep = 12;
+
+void drawWorldAndCounters()
+{
+    pending::drawWorld();
+    pending::drawCounters();
+}
+
+} // namespace
+
+void fadeOverPicture(const std::function<void()>& drawPicture, int startAlpha, int alphaStep)
+{
+    int alpha = startAlpha;
+    runFrameLoop(
+        [&] {
+            alpha += alphaStep;
+            return alpha < 0 || alpha >= 255;
+        },
+        [&] {
+            drawPicture();
+            drawTranslucent(virtualScreen, overlayBitmap, 0, 0, alpha);
+        });
+}
+
+void fadeOut()
+{
+    BITMAP* snapshot = virtualScreen ? create_bitmap_ex(bitmap_color_depth(virtualScreen), 320, 240) : nullptr;
+    if (snapshot)
+        blit(virtualScreen, snapshot, 0, 0, 0, 0, 320, 240);
+    fadeOverPicture(
+        [snapshot] {
+            if (snapshot)
+                blit(snapshot, virtualScreen, 0, 0, 0, 0, 320, 240);
+        },
+        0, kAlphaStep);
+    if (snapshot)
+        destroy_bitmap(snapshot);
+}
+
+void fadeWorldToBlack() { fadeOverPicture(drawWorldAndCounters, 0, kAlphaStep); }
+
+void fadeInFromBlack() { fadeOverPicture(drawWorldAndCounters, 255, -kAlphaStep); }

@@ -1,0 +1,84 @@
+#include "play/particles.h"
+
+#include "platform/video.h"
+
+#include <allegro.h>
+
+std::array<Particle, kParticleCount> particles{};
+
+namespace {
+
+float movingSpeed(float v) { return v == 0.0f ? 1.0f : v; }
+
+} // namespace
+
+void spawnParticle(int32_t x, int32_t y, int32_t colour, float vx, float vy, float ax, float ay, int32_t life)
+{
+    for (Particle& p : particles) {
+        if (p.alive)
+            continue;
+        p.x = float(x);
+        p.y = float(y);
+        p.vx = movingSpeed(vx);
+        p.vy = movingSpeed(vy);
+        p.ax = ax;
+        p.ay = ay;
+        p.colour = colour;
+        p.life = life;
+        p.alive = true;
+        return;
+    }
+}
+
+void spawnSpark(int32_t x, int32_t y, int32_t colour, float vx, float vy, int32_t life)
+{
+    spawnParticle(x, y, colour, vx, vy, 0.0f, 0.0f, life);
+}
+
+void stepParticle(Particle& p)
+{
+    if (!p.alive)
+        return;
+    --p.life;
+    if (p.life <= 0)
+        p.alive = false;
+    p.x += p.vx;
+    p.y += p.vy;
+    p.vx += p.ax;
+    p.vy += p.ay;
+}
+
+void drawParticle(const Particle& p, int32_t camX, int32_t camY)
+{
+    if (!p.alive || !virtualScreen)
+        return;
+    const float dx = p.x - float(camX);
+    const float dy = p.y - float(camY);
+    // Far outside the view nothing would show, and the conversion to int
+    // could overflow.
+    if (dx <= -2.0f || dy <= -2.0f || dx >= float(virtualScreen->w) || dy >= float(virtualScreen->h))
+        return;
+    // Cut toward zero, not floored: a dot just left of the view still shows
+    // its right column.
+    const int x = int(dx);
+    const int y = int(dy);
+    rectfill(virtualScreen, x, y, x + 1, y + 1, p.colour);
+}
+
+void stepParticles()
+{
+    for (Particle& p : particles)
+        stepParticle(p);
+}
+
+void drawParticles(int32_t camX, int32_t camY)
+{
+    for (const Particle& p : particles)
+        drawParticle(p, camX, camY);
+}
+
+void clearParticles()
+{
+    for (Particle& p : particles)
+        p.alive = false;
+}

@@ -1,0 +1,41 @@
+// The bursts of dots when the ball or an enemy dies, a pick-up is taken or
+// the ball teleports. One fixed pool for the whole run: spawning searches it
+// from the start and never allocates, and a full pool drops the new particle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct Particle {
+    // World position and speed per step; the accelerations are added to the
+    // speeds after each move.
+    float x = 0, y = 0;
+    float vx = 0, vy = 0;
+    float ay = 0;
+    float ax = 0;
+    // A colour of the output format (makecol).
+    int32_t colour = 0;
+    // Steps left.
+    int32_t life = 0;
+    bool alive = false;
+};
+
+constexpr int kParticleCount = 250;
+extern std::array<Particle, kParticleCount> particles;
+
+// A speed component of exactly 0 is stored as 1: the bursts draw random
+// whole speeds, and a 0 would leave a dot standing in the burst.
+void spawnParticle(int32_t x, int32_t y, int32_t colour, float vx, float vy, float ax, float ay, int32_t life);
+// A particle without acceleration.
+void spawnSpark(int32_t x, int32_t y, int32_t colour, float vx, float vy, int32_t life);
+
+// A particle moves in the step in which its life runs out.
+void stepParticle(Particle& p);
+// A 2x2 square on virtualScreen at the particle's place in the view of a
+// camera at (camX, camY).
+void drawParticle(const Particle& p, int32_t camX, int32_t camY);
+
+void stepParticles();
+void drawParticles(int32_t camX, int32_t camY);
+// Every particle of the pool gone, at each stage start and restart.
+void clearParticles();
