@@ -1,6 +1,7 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
 #include "data/map.h"
+#include "resources/picture.h"
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
@@ -16,7 +17,6 @@
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
 
-#include "common/paths.h"
 
 #include <allegro.h>
 
@@ -56,7 +56,7 @@ void loadFontAndSheet()
 {
     logger.writeLog("Loading Font");
     gameFont.loadFont("DATA\\FONT.FNT");
-    gameFont.sheet = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\FONT.BMP").c_str(), nullptr);
+    gameFont.sheet = loadPicture("BITMAP\\GENERAL\\FONT.BMP");
     if (!gameFont.sheet)
         logger.writeLog("Unable to load FONT.BMP");
 }

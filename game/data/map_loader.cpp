@@ -1,4 +1,5 @@
 #include "common/encoding.h"
+#include "resources/picture.h"
 #include "common/map_format.h"
 #include "common/paths.h"
 #include "data/fixed_text.h"
@@ -42,7 +43,7 @@ void loadBackground(Map& map, const std::string& backgroundName)
     if (map.background)
         destroy_bitmap(map.background);
     log("Loading background: " + backgroundName);
-    BITMAP* picture = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\" + backgroundName).c_str(), nullptr);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\" + backgroundName);
     if (!picture)
         log("Couldn't load BACKGROUND!");
     map.background = buildBackgroundStrip(picture, map.width);

@@ -1,4 +1,5 @@
 #include "data/tile_defs.h"
+#include "resources/picture.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"
@@ -53,7 +54,7 @@ bool loadTileDefs(const char* tilesetName)
         TileDef& def = map.tileDefs[i];
         char path[80];
         storeText(path, entries[i].bitmapPath);
-        def.bitmap = load_bitmap(pomrel::resolvePath(path).c_str(), nullptr);
+        def.bitmap = loadPicture(path);
         storeText(path, entries[i].animationPath);
         if (path[0] != '\0')
             def.anims.loadAnimation(path);

@@ -1,6 +1,6 @@
 #include "play/game_graphics.h"
+#include "resources/picture.h"
 
-#include "common/paths.h"
 #include "platform/translucency.h"
 #include "resources/animation.h"
 #include "resources/game_songs.h"
@@ -20,14 +20,6 @@ BITMAP* gameOverBitmap = nullptr;
 BITMAP* logoBitmap = nullptr;
 BITMAP* menuBackground = nullptr;
 BITMAP* boxBitmap = nullptr;
-
-namespace {
-
-// Without a palette: 8-bit builds set theirs from one picture and every
-// other picture is drawn in it.
-BITMAP* loadPicture(const char* name) { return load_bitmap(pomrel::resolvePath(name).c_str(), nullptr); }
-
-} // namespace
 
 void loadGameGraphics()
 {

@@ -1,14 +1,12 @@
 #include "screens/ending_resources.h"
 
-#include "common/paths.h"
+#include "resources/picture.h"
 #include "screens/ending_credits.h"
 
 namespace {
 
 constexpr int kWaveCellWidth = 98;
 constexpr int kWaveCellHeight = 65;
-
-BITMAP* loadPicture(const char* path) { return load_bitmap(pomrel::resolvePath(path).c_str(), nullptr); }
 
 void freePicture(BITMAP*& picture)
 {
