@@ -116,6 +116,13 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             }
             EXPECT_TRUE(exit);
 
+            // Enemies start in free space, standing on the floor.
+            for (int32_t i = 0; i < mapEnemyCount; ++i) {
+                const Enemy& e = mapEnemies[size_t(i)];
+                EXPECT_FALSE(touchesSolidTile(int32_t(e.x) + 1, int32_t(e.y) + 1, 14, 12)) << "enemy " << i;
+                EXPECT_TRUE(touchesSolidTile(int32_t(e.x), int32_t(e.y) + 16, 16, 1)) << "enemy " << i << " has no floor";
+            }
+
             // Walking enemies turn at markers in the floor on both sides.
             for (const pomrel::EnemyRecord& e : stored.enemies) {
                 if (e.direction == 0)
