@@ -1,6 +1,6 @@
 // The moving objects of play: the ball and the enemies share one record with
-// four overridable operations. The map loader places the enemies; motion,
-// contacts and drawing come with the stage play code.
+// four overridable operations. The map loader places the enemies, the play
+// loop the ball; play/motion.h steps them and play/object_drawing.h draws them.
 #pragma once
 
 #include "play/box.h"
@@ -16,12 +16,16 @@ class GameObject {
 public:
     virtual ~GameObject() = default;
 
-    // The four operations, in slot order. Objects without a behaviour of
-    // their own leave them empty.
-    virtual void die() {}
-    virtual void update() {}
-    virtual void think() {}
-    virtual void chooseAnim() {}
+    // The four operations, in slot order. A plain object bursts when it dies
+    // and otherwise has no behaviour of its own. `update` is a per-step hook
+    // that nothing calls; it keeps its slot so the order stays as it is.
+    virtual void die();
+    virtual void update() { doNothing(); }
+    virtual void think() { doNothing(); }
+    virtual void chooseAnim() { doNothing(); }
+
+    // What every slot without a behaviour does.
+    static void doNothing() {}
 
     AnimPlayer anim;
     char name[20] = {};
@@ -52,4 +56,8 @@ public:
     int32_t type = 0;
 };
 
-class Enemy : public GameObject {};
+// Enemies walk, and jump when their kind of AI says so.
+class Enemy : public GameObject {
+public:
+    void think() override;
+};
