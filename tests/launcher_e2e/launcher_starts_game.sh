@@ -59,6 +59,8 @@ game="$work/BIN/PMR11_HD16"
 [ -x "$game" ] || fail "no game build at $game"
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+# A real window on the test display, whatever platform the unit tests run on.
+export QT_QPA_PLATFORM=xcb
 "$work/Pomrel" 2>"$work/launcher.stderr" &
 launcher_pid=$!
 
