@@ -1,44 +1,70 @@
 #include "pending_steps.h"
 
-#include "platform/frame_loop.h"
-#include "platform/input_state.h"
 #include "platform/translucency.h"
 #include "play/game_graphics.h"
+
+#include "common/paths.h"
+
+#include <initializer_list>
 
 namespace pending {
 
 bool loadStageSet(const char*) { return false; }
+bool readStageSetInfo(const char*, StageSetInfo&) { return true; }
+char stageSetFileName[80] = {};
+char stageSetTitle[80] = {};
+int32_t stageCount = 0;
+int32_t groupCount = 0;
+StageGroup stageGroups[25];
+char mapFiles[99][80] = {};
+char mapNames[99][80] = {};
+int32_t stageUnlocked[kUnlockEntries] = {1};
+int32_t stageCupFound[kUnlockEntries] = {};
+int32_t stageAllGold[kUnlockEntries] = {};
+int32_t groupUnlocked[kUnlockEntries] = {1};
+void saveUnlock(const char*) {}
+
+int32_t unlockedGroupCount()
+{
+    for (int32_t g = 0; g < kUnlockEntries; ++g) {
+        if (groupUnlocked[g] == 0)
+            return g;
+    }
+    return kUnlockEntries;
+}
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
-void loadGameGraphics() { overlayBitmap = makeBlackBitmap(320, 240); }
+char currentMapFile[80] = {};
+int32_t recordDelay = 0;
+BITMAP* menuBackground = nullptr;
+BITMAP* logoBitmap = nullptr;
+
+void loadGameGraphics()
+{
+    overlayBitmap = makeBlackBitmap(320, 240);
+    menuBackground = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\BG03.BMP").c_str(), nullptr);
+    logoBitmap = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\LOGO.BMP").c_str(), nullptr);
+}
+
 bool startGame(int) { return false; }
-void runGame() {}
+bool startStage() { return false; }
+int runGame() { return 0; }
 
 void freeMap()
 {
-    if (overlayBitmap)
-        destroy_bitmap(overlayBitmap);
-    overlayBitmap = nullptr;
+    for (BITMAP** b : {&overlayBitmap, &menuBackground, &logoBitmap}) {
+        if (*b)
+            destroy_bitmap(*b);
+        *b = nullptr;
+    }
 }
 
 void drawWorld() {}
 void drawCounters() {}
 
-void titleAnimation() {}
+void playEnding() {}
 
-int mainMenu()
-{
-    runFrameLoop([] { return currentInput.keys[KEY_ESC]; }, [] {});
-    return 5;
-}
-
-int newGameMenu() { return 2; }
-int groupPicker() { return -1; }
-void showFirstTimeHelp() {}
-void stageSelect() {}
 void demoList() {}
-void settingsMenu() {}
-void extrasMenu() {}
 
 } // namespace pending

@@ -11,34 +11,60 @@
 
 namespace pending {
 
-// Stage set.
+// Stage set: the tables of the loaded set and its unlock records. They stay
+// empty (no stage, no group) until the loader lands.
 bool loadStageSet(const char* name);
+struct StageGroup {
+    int32_t firstIndex = 0;
+    char groupName[40] = {};
+};
+struct StageSetInfo {
+    char title[80] = {};
+    char author[80] = {};
+    int32_t stageCount = 0;
+};
+// Leaves the record as it is and reports success.
+bool readStageSetInfo(const char* name, StageSetInfo& info);
+inline constexpr int kUnlockEntries = 99;
+extern char stageSetFileName[80];
+extern char stageSetTitle[80];
+extern int32_t stageCount;
+extern int32_t groupCount;
+extern StageGroup stageGroups[25];
+extern char mapFiles[99][80];
+extern char mapNames[99][80];
+extern int32_t stageUnlocked[kUnlockEntries];
+extern int32_t stageCupFound[kUnlockEntries];
+extern int32_t stageAllGold[kUnlockEntries];
+extern int32_t groupUnlocked[kUnlockEntries];
+void saveUnlock(const char* stageSetName);
+// As the game will have it: the first group not unlocked, 99 when all are.
+int32_t unlockedGroupCount();
 
 // Play.
-enum InputMode { INPUT_PLAY };
+enum InputMode { INPUT_PLAY, INPUT_PLAYBACK, INPUT_RECORD };
 extern InputMode inputMode;
 extern bool trainingMode;
-// Makes only the overlay that the fades draw with.
+extern char currentMapFile[80];
+extern int32_t recordDelay;
+// Makes the overlay that the fades draw with and loads the menu's backdrop and logo.
 void loadGameGraphics();
+extern BITMAP* menuBackground;
+extern BITMAP* logoBitmap;
 bool startGame(int group);
-void runGame();
-// Frees only the overlay.
+bool startStage();
+// 0: play ended; 1: training asks to record a demo.
+int runGame();
+// Frees what loadGameGraphics made.
 void freeMap();
 // The picture under the world fades; draw nothing.
 void drawWorld();
 void drawCounters();
 
-// Front-end screens.
-void titleAnimation();
-// Runs the frame loop on the cleared screen until ESC and then returns 5,
-// the Exit entry.
-int mainMenu();
-int newGameMenu();
-int groupPicker();
-void showFirstTimeHelp();
-void stageSelect();
+// Ending scene.
+void playEnding();
+
+// Demo list.
 void demoList();
-void settingsMenu();
-void extrasMenu();
 
 } // namespace pending
