@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game folder and starts the game.
+# Installs what is missing, builds the game folder and starts the launcher,
+# which starts the chosen game build.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh

@@ -22,3 +22,6 @@ cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=De
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L unit
+
+# The record parsers under libFuzzer for a bounded time.
+fuzz/run.sh

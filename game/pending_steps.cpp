@@ -1,12 +1,5 @@
 #include "pending_steps.h"
 
-#include "platform/translucency.h"
-#include "play/game_graphics.h"
-
-#include "common/paths.h"
-
-#include <initializer_list>
-
 namespace pending {
 
 bool loadStageSet(const char*) { return false; }
@@ -37,33 +30,12 @@ InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
 char currentMapFile[80] = {};
 int32_t recordDelay = 0;
-BITMAP* menuBackground = nullptr;
-BITMAP* logoBitmap = nullptr;
-
-void loadGameGraphics()
-{
-    overlayBitmap = makeBlackBitmap(320, 240);
-    menuBackground = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\BG03.BMP").c_str(), nullptr);
-    logoBitmap = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\LOGO.BMP").c_str(), nullptr);
-}
-
 bool startGame(int) { return false; }
 bool startStage() { return false; }
 int runGame() { return 0; }
 
-void freeMap()
-{
-    for (BITMAP** b : {&overlayBitmap, &menuBackground, &logoBitmap}) {
-        if (*b)
-            destroy_bitmap(*b);
-        *b = nullptr;
-    }
-}
-
 void drawWorld() {}
 void drawCounters() {}
-
-void playEnding() {}
 
 void demoList() {}
 

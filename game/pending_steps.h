@@ -5,8 +5,6 @@
 // do nothing, except where noted.
 #pragma once
 
-#include <allegro.h>
-
 #include <cstdint>
 
 namespace pending {
@@ -47,22 +45,13 @@ extern InputMode inputMode;
 extern bool trainingMode;
 extern char currentMapFile[80];
 extern int32_t recordDelay;
-// Makes the overlay that the fades draw with and loads the menu's backdrop and logo.
-void loadGameGraphics();
-extern BITMAP* menuBackground;
-extern BITMAP* logoBitmap;
 bool startGame(int group);
 bool startStage();
 // 0: play ended; 1: training asks to record a demo.
 int runGame();
-// Frees what loadGameGraphics made.
-void freeMap();
 // The picture under the world fades; draw nothing.
 void drawWorld();
 void drawCounters();
-
-// Ending scene.
-void playEnding();
 
 // Demo list.
 void demoList();

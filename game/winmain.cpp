@@ -1,5 +1,7 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
+#include "data/map.h"
+#include "resources/picture.h"
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "main_loop.h"
@@ -11,12 +13,12 @@
 #include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/fades.h"
+#include "play/game_graphics.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 
 #include <allegro.h>
 
@@ -53,7 +55,7 @@ void loadFontAndSheet()
 {
     logger.writeLog("Loading Font");
     gameFont.loadFont("DATA\\FONT.FNT");
-    gameFont.sheet = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\FONT.BMP").c_str(), nullptr);
+    gameFont.sheet = loadPicture("BITMAP\\GENERAL\\FONT.BMP");
     if (!gameFont.sheet)
         logger.writeLog("Unable to load FONT.BMP");
 }
@@ -68,7 +70,7 @@ void shutDown()
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
     logger.setIndent(1);
-    pending::freeMap();
+    freeMap();
     logger.writeLog("Destroying Font");
     gameFont.destroyFont();
     logger.writeLog("Stopping fMod");
@@ -119,7 +121,7 @@ int WinMain()
     loadSettingsFile();
     loadStats();
     logger.writeLog("Loading Graphics");
-    pending::loadGameGraphics();
+    loadGameGraphics();
 
     logger.setIndent(0);
     logger.writeLog("--- Done Loading ---");

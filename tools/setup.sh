@@ -12,8 +12,10 @@ PACKAGES=(
   qt6-base-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzz targets: clang with libFuzzer
+  clang libclang-rt-14-dev
   # headless display, screenshots, key injection, audio checks
-  xvfb xauth xdotool x11-apps imagemagick sox
+  xvfb xauth xdotool x11-apps x11-utils imagemagick sox
 )
 
 missing=()

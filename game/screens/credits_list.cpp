@@ -2,6 +2,7 @@
 // logo over a fountain of sparks, until any button.
 #include "screens/front_end.h"
 
+#include "data/map.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
@@ -47,6 +48,10 @@ void creditsList()
     const int white = makecol(255, 255, 255);
     int line = 0;
     PulseCounter pulse;
+    // The sparks are drawn through the camera; at the origin it shows them
+    // where they were spawned on the screen.
+    currentMap.camX = 0;
+    currentMap.camY = 0;
 
     HeldFlag held = HeldFlag::atScreenStart();
     runFrameLoop(
@@ -64,8 +69,7 @@ void creditsList()
         },
         [&] {
             drawMenuBackdrop();
-            // The sparks are drawn in screen coordinates.
-            drawParticles(0, 0);
+            drawParticles(currentMap.camX, currentMap.camY);
             drawPulsingLogo(pulse.value());
             drawGrown(strips[std::size_t(line)], 60, 140, pulse.value());
             gameFont.drawTextCentred("www.pomrel.example", 220, virtualScreen);

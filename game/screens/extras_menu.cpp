@@ -4,10 +4,10 @@
 
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
 #include "platform/frame_loop.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
+#include "screens/ending.h"
 #include "screens/hand_made_menu.h"
 #include "screens/menu_backdrop.h"
 
@@ -48,7 +48,7 @@ bool confirmRow(int row)
     case ROW_OUTRO_OR_HELP:
         if (outroOpen()) {
             menuSong.stopSong();
-            pending::playEnding();
+            playEnding();
             menuSong.playSong();
         } else {
             showFirstTimeHelp();

@@ -3,12 +3,12 @@
 // for a second (or after one press more).
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 #include "data/settings.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/video.h"
 #include "resources/font.h"
+#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 
@@ -45,7 +45,7 @@ constexpr HelpLine kLines[] = {
 void showFirstTimeHelp()
 {
     firstTime = false;
-    BITMAP* picture = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\BG01.BMP").c_str(), nullptr);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\BG01.BMP");
     dimBitmap(picture);
     HeldFlag held = HeldFlag::atScreenStart();
     int shown = 0;

@@ -2,9 +2,9 @@
 // waits until a game has been cleared.
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 #include "data/statistics.h"
 #include "platform/frame_loop.h"
+#include "resources/picture.h"
 #include "resources/sound.h"
 #include "screens/hand_made_menu.h"
 #include "screens/menu_backdrop.h"
@@ -44,7 +44,7 @@ void jukebox()
     Song song;
     std::array<BITMAP*, kPictureCount> pictures{};
     for (int i = 0; i < kPictureCount; ++i)
-        pictures[std::size_t(i)] = load_bitmap(pomrel::resolvePath(kPictures[i]).c_str(), nullptr);
+        pictures[std::size_t(i)] = loadPicture(kPictures[i]);
     int shownPicture = 0;
     // The hidden song only after a cleared game.
     const int trackRows = stats.gamesCleared != 0 ? kTrackCount : kTrackCount - 1;

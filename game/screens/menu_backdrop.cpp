@@ -1,7 +1,7 @@
 #include "screens/menu_backdrop.h"
 
-#include "pending_steps.h"
 #include "platform/video.h"
+#include "play/game_graphics.h"
 
 int32_t menuScrollX = 0;
 
@@ -31,11 +31,11 @@ void drawScrolledBackdrop(BITMAP* picture)
         masked_blit(picture, virtualScreen, kWidth - s, 0, 0, 0, s, picture->h);
 }
 
-void drawMenuBackdrop() { drawScrolledBackdrop(pending::menuBackground); }
+void drawMenuBackdrop() { drawScrolledBackdrop(menuBackground); }
 
 void drawMenuLogo()
 {
-    BITMAP* logo = pending::logoBitmap;
+    BITMAP* logo = logoBitmap;
     if (logo)
         masked_blit(logo, virtualScreen, 0, 0, logoX(logo), kLogoY, logo->w, logo->h);
 }
@@ -50,7 +50,7 @@ void drawGrown(BITMAP* picture, int x, int y, int grow)
 
 void drawPulsingLogo(int grow)
 {
-    BITMAP* logo = pending::logoBitmap;
+    BITMAP* logo = logoBitmap;
     if (logo)
         drawGrown(logo, logoX(logo), kLogoY, grow);
 }

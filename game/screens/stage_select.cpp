@@ -2,11 +2,11 @@
 // player asks to record, the stage starts again in record mode.
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 #include "pending_steps.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
+#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
@@ -81,7 +81,7 @@ void fillStageList(Menu& menu)
 
 void stageSelect()
 {
-    BITMAP* picture = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\BG02.BMP").c_str(), nullptr);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\BG02.BMP");
     dimBitmap(picture);
     Menu menu;
     fillStageList(menu);

@@ -2,7 +2,6 @@
 // choosing one loads it in place of the current set.
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 #include "pending_steps.h"
 #include "platform/file_finder.h"
 #include "platform/log.h"
@@ -10,6 +9,7 @@
 #include "platform/video.h"
 #include "play/fades.h"
 #include "resources/font.h"
+#include "resources/picture.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu.h"
@@ -84,7 +84,7 @@ void stageSetPicker()
 {
     logger.writeLog("--- Select StageSet ---");
     logger.indentMore();
-    BITMAP* picture = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\BG03.BMP").c_str(), nullptr);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\BG03.BMP");
     dimBitmap(picture);
 
     const std::vector<std::string> names = findStageSets();

@@ -2,7 +2,6 @@
 // until any button.
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/frame_loop.h"
@@ -11,6 +10,7 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
+#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 
@@ -44,7 +44,7 @@ const char* deathLine(const char* cause, int32_t index)
 
 void statisticsScreen()
 {
-    BITMAP* picture = load_bitmap(pomrel::resolvePath("BITMAP\\BG\\BGCRED.BMP").c_str(), nullptr);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\BGCRED.BMP");
     dimBitmap(picture);
     for (int32_t i = 0; i < kDeathCauseCount; ++i)
         deathShares[i] = percentOf(stats.deaths, kDeathCauseCount, stats.deaths[i]);

@@ -2,10 +2,10 @@
 // under the title picture, and a fade. Nothing skips it.
 #include "screens/front_end.h"
 
-#include "common/paths.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
 #include "play/fades.h"
+#include "resources/picture.h"
 #include "resources/sound_effects.h"
 
 #include <allegro.h>
@@ -18,8 +18,6 @@ constexpr int kFrameSteps = 6;
 constexpr int kFrameCount = 27;
 constexpr int kFrameWidth = 39;
 constexpr int kFrameHeight = 40;
-
-BITMAP* loadPicture(const char* name) { return load_bitmap(pomrel::resolvePath(name).c_str(), nullptr); }
 
 } // namespace
 

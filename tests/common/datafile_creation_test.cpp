@@ -1,6 +1,8 @@
 #include "common/datafile_creation.h"
 #include "common/encoding.h"
 
+#include "../support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,25 +19,10 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-class DataFileCreation : public ::testing::Test {
+class DataFileCreation : public ScratchFolder {
 protected:
-    void SetUp() override
-    {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("pomrel_datafile_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
     static void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     static Bytes contents(const std::string& path) { return pomrel::readFileBytes(path).value_or(Bytes{}); }
-
-    fs::path old_, dir_;
 };
 
 TEST_F(DataFileCreation, LongerExistingDestinationHoldsOnlyTheNewItems)

@@ -1,6 +1,8 @@
 #include "common/encoding.h"
 #include "common/paths.h"
 
+#include "../support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,30 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A scratch folder that is the current directory for the test's lifetime.
-class InScratchFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("pomrel_paths_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
-    static void touch(const std::string& path) { std::ofstream(path) << "x"; }
-
-    fs::path old_, dir_;
-};
-
-} // namespace
+using InScratchFolder = ScratchFolder;
 
 TEST_F(InScratchFolder, EverySpellingFindsTheSameFile)
 {

@@ -187,6 +187,8 @@ TEST_F(SettingsAndExtras, TheLastSongAndTheOutroWaitForAClearedGame)
         tap(script, {KEY_UP});
         tap(script, {KEY_UP});
         tap(script, {KEY_ENTER});
+        script.step({{KEY_ESC}});  // ends the ending
+        script.steps(30);          // its fade
         tap(script, {KEY_ESC});
         extrasMenu();
     }

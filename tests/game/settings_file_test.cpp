@@ -1,5 +1,6 @@
 #include "data/settings.h"
 
+#include "../support/number_bytes.h"
 #include "game_folder.h"
 #include "platform/video.h"
 
@@ -8,16 +9,6 @@
 using Bytes = std::vector<uint8_t>;
 
 namespace {
-
-Bytes flagBytes(std::initializer_list<int32_t> values)
-{
-    Bytes bytes;
-    for (int32_t v : values) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-    }
-    return bytes;
-}
 
 void setFlags(bool sound, bool music, bool full, bool fps, bool first, bool animate)
 {
@@ -90,7 +81,7 @@ TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
 {
     setFlags(true, false, true, false, false, true);
     saveSettingsFile();
-    EXPECT_EQ(fileBytes("SETTINGS.DAT"), flagBytes({1, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(fileBytes("SETTINGS.DAT"), numberBytes({1, 0, 1, 0, 0, 1}));
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Saving SETTINGS.DAT"}));
 
     setFlags(false, true, false, true, true, false);
@@ -106,17 +97,17 @@ TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
 
 TEST_F(SettingsFile, OnlyOneReadsAsTrue)
 {
-    writeFile("SETTINGS.DAT", flagBytes({2, 1, -1, 1, 1, 1}));
+    writeFile("SETTINGS.DAT", numberBytes({2, 1, -1, 1, 1, 1}));
     loadSettingsFile();
     EXPECT_FALSE(playSound);
     EXPECT_FALSE(fullScreen);
     saveSettingsFile();
-    EXPECT_EQ(fileBytes("SETTINGS.DAT"), flagBytes({0, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(fileBytes("SETTINGS.DAT"), numberBytes({0, 1, 0, 1, 1, 1}));
 }
 
 TEST_F(SettingsFile, ShortFileReadsMissingFlagsAsFalse)
 {
-    writeFile("SETTINGS.DAT", flagBytes({1, 1}));
+    writeFile("SETTINGS.DAT", numberBytes({1, 1}));
     loadSettingsFile();
     EXPECT_TRUE(playSound);
     EXPECT_TRUE(playMusic);
@@ -128,13 +119,13 @@ TEST_F(SettingsFile, ShortFileReadsMissingFlagsAsFalse)
 // same file rather than leave a second one beside it.
 TEST_F(SettingsFile, LauncherSpellingIsTheSameFile)
 {
-    writeFile("settings.dat", flagBytes({1, 1, 1, 0, 0, 1}));
+    writeFile("settings.dat", numberBytes({1, 1, 1, 0, 0, 1}));
     loadSettingsFile();
     EXPECT_TRUE(fullScreen);
     showFps = true;
     saveSettingsFile();
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"settings.dat"}));
-    EXPECT_EQ(fileBytes("settings.dat"), flagBytes({1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(fileBytes("settings.dat"), numberBytes({1, 1, 1, 1, 0, 1}));
 }
 
 TEST_F(SettingsFile, FailedSaveIsLogged)

@@ -1,5 +1,6 @@
 #include "data/statistics.h"
 
+#include "../support/number_bytes.h"
 #include "game_folder.h"
 
 #include <climits>
@@ -7,16 +8,6 @@
 using Bytes = std::vector<uint8_t>;
 
 namespace {
-
-Bytes numberBytes(std::initializer_list<int32_t> values)
-{
-    Bytes bytes;
-    for (int32_t v : values) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-    }
-    return bytes;
-}
 
 } // namespace
 

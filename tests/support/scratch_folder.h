@@ -15,7 +15,7 @@ protected:
         previous_ = std::filesystem::current_path();
         static int count = 0;
         folder_ = std::filesystem::temp_directory_path() /
-                  ("pomrel_video_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+                  ("pomrel_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);

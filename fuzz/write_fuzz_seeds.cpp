@@ -1,0 +1,45 @@
+// Writes a few well-formed maps and tilesets as starting inputs for the fuzz
+// targets, made by the writers so that they follow the formats as they are.
+#include "common/encoding.h"
+#include "common/map_format.h"
+#include "common/tileset_format.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace pomrel;
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: write_fuzz_seeds MAP_DIR TILESET_DIR\n");
+        return 2;
+    }
+    const std::string mapDir = argv[1];
+    const std::string tilesetDir = argv[2];
+
+    MapFile empty;
+    empty.mapName = "Empty";
+    MapFile full;
+    full.mapName = "Seed";
+    full.songName = "TROPICAL.IT";
+    full.tilesetName = "SEED.TSET";
+    full.backgroundName = "BG06.BMP";
+    full.width = 40;
+    full.startX = 32;
+    full.startY = 160;
+    full.timerChoice = 2;
+    full.tiles = {{2, 5, TILE_PLAIN, 0, 0, 0, 0, 1, BONUS_GOLD},
+                  {3, 5, TILE_SPRING, 8, 0, 0, 1, 1, BONUS_NONE},
+                  {4, 5, TILE_TELEPORT, 320, 48, 0, 1, 1, BONUS_CUP}};
+    full.bonusCount = countBonuses(full.tiles);
+    full.enemies = {EnemyRecord{}, {10, 12, 80, 6, 0, 0, 1, ENEMY_EVIL, 200, -1, 2800}};
+
+    TilesetFile tileset{{{"BITMAP\\TILES\\grass.bmp", "", 16, 16}, {"BITMAP\\TILES\\spring.bmp", "DATA\\SPRING.ANM", 16, 16}}};
+
+    bool ok = writeFileBytes(mapDir + "/empty.map", writeMapFile(empty));
+    ok = writeFileBytes(mapDir + "/full.map", writeMapFile(full)) && ok;
+    ok = writeFileBytes(tilesetDir + "/two.tset", writeTilesetFile(tileset)) && ok;
+    ok = writeFileBytes(tilesetDir + "/none.tset", writeTilesetFile({})) && ok;
+    return ok ? 0 : 1;
+}

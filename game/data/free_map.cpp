@@ -1,0 +1,58 @@
+#include "data/map.h"
+#include "data/tile_defs.h"
+#include "platform/log.h"
+#include "play/game_graphics.h"
+#include "resources/animation.h"
+#include "resources/game_songs.h"
+
+namespace {
+
+void destroyAndClear(BITMAP*& bitmap)
+{
+    if (bitmap)
+        destroy_bitmap(bitmap);
+    bitmap = nullptr;
+}
+
+} // namespace
+
+void freeMap()
+{
+    completeSong.freeSong();
+
+    destroyTileDefs(currentMap, true);
+    if (currentMap.mapTiles) {
+        logger.writeLog("Deleting BLOCKDATA");
+        currentMap.mapTiles.reset();
+    }
+    if (currentMap.bonuses) {
+        logger.writeLog("Deleting BONUS");
+        currentMap.bonuses.reset();
+    }
+    if (mapEnemies) {
+        logger.writeLog("Deleting ENEMY");
+        mapEnemies.reset();
+    }
+    // Counts that match the freed tables, so that nothing can walk them.
+    currentMap.mapTileCount = 0;
+    currentMap.bonusCount = 0;
+    mapEnemyCount = 0;
+
+    logger.writeLog("Deleting BITMAP");
+    for (BITMAP** b : {&ballBitmap, &enemy1Bitmap, &enemy2Bitmap, &enemy3Bitmap, &goldBitmap, &gold2Bitmap,
+                       &timeBitmap, &cupBitmap, &cup2Bitmap, &lifeBitmap, &overlayBitmap, &gameOverBitmap,
+                       &logoBitmap, &menuBackground, &boxBitmap})
+        destroyAndClear(*b);
+
+    if (currentMap.background) {
+        logger.writeLog("Deleting Map");
+        destroyAndClear(currentMap.background);
+    }
+
+    cupAnim.freeAnimationList();
+    goldAnim.freeAnimationList();
+    enemyAnims[0].freeAnimationList();
+    enemyAnims[1].freeAnimationList();
+    defaultAnim.freeAnimationList();
+    ballAnim.freeAnimationList();
+}

@@ -1,0 +1,112 @@
+// The stage in memory: one global map with its tile definitions, placed
+// tiles, gold and cups, and the enemy table, filled from a map file and the
+// tileset that it names.
+#pragma once
+
+#include "play/box.h"
+#include "play/game_object.h"
+#include "resources/animation.h"
+#include "resources/sound.h"
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <memory>
+
+// One entry of the tileset: the picture strip of its cells and how they play.
+struct TileDef {
+    // Null when the picture did not load: its tiles are then not drawn.
+    BITMAP* bitmap = nullptr;
+    // `loaded` tells whether the entry's own animation file was read.
+    AnimationList anims;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// A placed tile. Its boxes are in world pixels.
+struct Tile {
+    AnimPlayer anim;
+    Box body;
+    Box top;
+    int32_t image = 0;
+    int32_t type = 0;
+    float flag1 = 0;
+    float flag2 = 0;
+    float flag3 = 0;
+};
+
+// A gold piece or a cup.
+struct Bonus {
+    // The sheet it is drawn from.
+    BITMAP* bitmap = nullptr;
+    AnimPlayer anim;
+    int32_t x = 0;
+    int32_t y = 0;
+    // 0 gold, anything else a cup.
+    int32_t isCup = 0;
+    // Not yet taken.
+    bool alive = false;
+};
+
+class Map {
+public:
+    Map() { initMap(); }
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+
+    bool freeLook;
+    Song stageSong;
+    bool lockY;
+    bool lockX;
+    float gravity;
+    std::unique_ptr<Tile[]> mapTiles;
+    std::unique_ptr<TileDef[]> tileDefs;
+    int32_t bonusCount;
+    // Null when bonusCount is 0.
+    std::unique_ptr<Bonus[]> bonuses;
+    // Seconds on the stage clock.
+    int32_t timeLimit;
+    // Gold pieces on the map.
+    int32_t goldTotal;
+    int32_t mapTileCount;
+    int32_t tileDefCount;
+    int32_t camX;
+    int32_t camY;
+    // Ball start in world pixels.
+    int32_t startX;
+    int32_t startY;
+    char mapName[40];
+    char songName[40];
+    char tilesetName[40];
+    // The clear time shown with demos.
+    char timeText[20];
+    // In cells.
+    int32_t width;
+    int32_t height;
+    // 16 * width x 240 pixels: the picture repeated along the whole map.
+    BITMAP* background;
+
+private:
+    // The state before any map is loaded: gravity 0.4, no arrays, no names.
+    void initMap();
+};
+
+extern Map currentMap;
+// Null when the map has no enemies.
+extern std::unique_ptr<Enemy[]> mapEnemies;
+extern int32_t mapEnemyCount;
+
+// Reads "DATA\" + fileName into currentMap and the enemy table. False, with
+// a message box, when the file cannot be opened or is not a valid map; then
+// nothing has changed.
+bool loadMap(const char* fileName);
+// Reads "DATA\" + tilesetName into the map's tile definitions. False, with a
+// message box, when the file cannot be opened or read; then the definitions
+// held before stay.
+bool loadTileDefs(const char* tilesetName);
+// Copies the title of "DATA\" + fileName into destination (at least 80
+// bytes) and returns destination; on failure it is returned unchanged.
+char* readMapHeader(const char* fileName, char* destination);
+// Frees the map's tables, the game bitmaps, the map background and the
+// global animation lists, once at shutdown.
+void freeMap();

@@ -1,0 +1,208 @@
+#include "common/encoding.h"
+#include "resources/picture.h"
+#include "common/map_format.h"
+#include "common/paths.h"
+#include "data/fixed_text.h"
+#include "data/map.h"
+#include "data/map_background.h"
+#include "data/map_units.h"
+#include "platform/log.h"
+#include "platform/video.h"
+#include "play/game_graphics.h"
+#include "screens/message_box.h"
+
+#include <string>
+
+namespace {
+
+using pomrel::EnemyRecord;
+using pomrel::MapFile;
+using pomrel::TileRecord;
+
+// No tool of the system can store a size above this (the editor and the
+// data-file creator hold 16-bit numbers), and a size below 1 leaves no
+// background to draw.
+constexpr int32_t kMaxMapCells = 32767;
+
+bool sizeFits(const MapFile& m)
+{
+    return m.width >= 1 && m.width <= kMaxMapCells && m.height >= 1 && m.height <= kMaxMapCells;
+}
+
+void log(const std::string& text) { logger.writeLog(text.c_str()); }
+
+void refuse(const std::string& boxText)
+{
+    messageBox("LOAD MAP ERROR", boxText.c_str());
+    log("Unable to load map!");
+    logger.indentLess();
+}
+
+void loadBackground(Map& map, const std::string& backgroundName)
+{
+    if (map.background)
+        destroy_bitmap(map.background);
+    log("Loading background: " + backgroundName);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\" + backgroundName);
+    if (!picture)
+        log("Couldn't load BACKGROUND!");
+    map.background = buildBackgroundStrip(picture, map.width);
+    if (!map.background)
+        log("Couldn't create BACKGROUND!");
+    if (picture)
+        destroy_bitmap(picture);
+}
+
+// The tileset entry a tile shows, or null when its image lies outside the
+// loaded tileset (or none is loaded).
+TileDef* tileDefFor(Map& map, int32_t image)
+{
+    if (!map.tileDefs || image < 0 || image >= map.tileDefCount)
+        return nullptr;
+    return &map.tileDefs[image];
+}
+
+void placeTile(Map& map, int32_t index, const TileRecord& r)
+{
+    Tile& tile = map.mapTiles[index];
+    tile.type = r.type;
+    tile.flag1 = float(r.flag1);
+    tile.flag2 = float(r.flag2);
+    tile.flag3 = float(r.flag3);
+    tile.image = r.image;
+
+    TileDef* def = tileDefFor(map, r.image);
+    if (!def)
+        log("Tile " + std::to_string(index) + " has no tileset entry " + std::to_string(r.image));
+    // A tile without its entry keeps one cell's size so that its boxes stay
+    // sensible; it shows no picture.
+    const int32_t w = def ? def->width : kCellPixels;
+    const int32_t h = def ? def->height : kCellPixels;
+    const int32_t x = cellToPixel(r.x);
+    const int32_t y = cellToPixel(r.y);
+    const bool solid = r.obstruction == 1;
+    tile.body = Box{x, wrapped(int64_t(y) + 1), w, wrapped(int64_t(h) - 1), solid};
+    tile.top = Box{x, y, w, 1, solid};
+
+    AnimationList* anims = def && def->anims.loaded ? &def->anims : &defaultAnim;
+    tile.anim.setAnim(anims, def ? def->bitmap : nullptr, virtualScreen, w, h);
+}
+
+void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
+{
+    bonus.x = wrapped(int64_t(cellToPixel(r.x)) + 4);
+    bonus.y = wrapped(int64_t(cellToPixel(r.y)) - 14);
+    bonus.isCup = r.bonus - 1;
+    bonus.alive = true;
+    if (r.bonus == pomrel::BONUS_GOLD) {
+        bonus.bitmap = gold2Bitmap;
+        bonus.anim.setAnim(&goldAnim, gold2Bitmap, virtualScreen, 16, 16);
+        ++map.goldTotal;
+    } else {
+        bonus.bitmap = cup2Bitmap;
+        bonus.anim.setAnim(&cupAnim, cup2Bitmap, virtualScreen, 11, 16);
+    }
+}
+
+void placeEnemy(Enemy& enemy, const EnemyRecord& r)
+{
+    enemy.spawnX = cellToPixel(r.x);
+    enemy.spawnY = cellToPixel(wrapped(int64_t(r.y) - 2));
+    enemy.x = float(enemy.spawnX);
+    enemy.y = float(enemy.spawnY);
+    enemy.accel = hundredths(r.accel);
+    enemy.aiFlag1 = r.aiFlag1;
+    enemy.aiFlag2 = r.aiFlag2;
+    enemy.aiFlag3 = r.aiFlag3;
+    enemy.aiType = r.aiType;
+    enemy.type = r.type;
+    switch (r.type) {
+    case pomrel::ENEMY_HAPPY:
+        enemy.anim.setAnim(&enemyAnims[0], enemy1Bitmap, virtualScreen, 16, 16);
+        break;
+    case pomrel::ENEMY_EVIL:
+        enemy.anim.setAnim(&enemyAnims[1], enemy2Bitmap, virtualScreen, 16, 16);
+        break;
+    case pomrel::ENEMY_OTHER_BALL:
+        enemy.anim.setAnim(&defaultAnim, enemy3Bitmap, virtualScreen, 16, 16);
+        break;
+    default:
+        break;
+    }
+    enemy.maxSpeed = hundredths(r.maxSpeed);
+    enemy.direction = r.direction;
+    enemy.spawnDirection = r.direction;
+    enemy.maxFallSpeed = hundredths(r.maxFallSpeed);
+    enemy.alive = true;
+    enemy.bodyBox = Box{0, 0, 16, 14, true};
+    enemy.groundBox = Box{0, 14, 16, 1, true};
+    storeText(enemy.name, "ENEMY");
+}
+
+void applyMap(Map& map, const MapFile& m)
+{
+    storeText(map.mapName, m.mapName);
+    storeText(map.songName, m.songName);
+    // A song still playing goes on (a stage that follows with the same song).
+    if (!map.stageSong.playing)
+        map.stageSong.loadSong((std::string("MUSIC\\") + map.songName).c_str());
+
+    storeText(map.tilesetName, m.tilesetName);
+    char backgroundName[80];
+    storeText(backgroundName, m.backgroundName);
+    loadTileDefs(map.tilesetName);
+
+    map.width = m.width;
+    map.height = m.height;
+    map.startX = m.startX;
+    map.startY = m.startY;
+    loadBackground(map, backgroundName);
+    map.timeLimit = timeLimitFor(m.timerChoice);
+
+    map.mapTileCount = int32_t(m.tiles.size());
+    map.mapTiles = std::make_unique<Tile[]>(m.tiles.size());
+    // Sized by the tiles that carry one, not by the stored count, which
+    // nothing guarantees.
+    map.bonusCount = pomrel::countBonuses(m.tiles);
+    map.bonuses.reset(map.bonusCount > 0 ? new Bonus[std::size_t(map.bonusCount)] : nullptr);
+    map.goldTotal = 0;
+    int32_t nextBonus = 0;
+    for (int32_t i = 0; i < map.mapTileCount; ++i) {
+        const TileRecord& r = m.tiles[std::size_t(i)];
+        placeTile(map, i, r);
+        if (r.bonus > 0)
+            placeBonus(map, map.bonuses[nextBonus++], r);
+    }
+
+    mapEnemyCount = int32_t(m.enemies.size());
+    mapEnemies.reset(mapEnemyCount > 0 ? new Enemy[m.enemies.size()] : nullptr);
+    for (int32_t i = 0; i < mapEnemyCount; ++i)
+        placeEnemy(mapEnemies[i], m.enemies[std::size_t(i)]);
+}
+
+} // namespace
+
+bool loadMap(const char* fileName)
+{
+    const std::string name = fileName;
+    log("Loading Map: " + name);
+    logger.indentMore();
+
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    if (!bytes) {
+        refuse("Unable to load MAP FILE: " + name);
+        return false;
+    }
+    // The whole file is read and checked before anything of the loaded map
+    // changes, so a damaged file is refused like one with a wrong magic.
+    const pomrel::MapParse parsed = pomrel::parseMapFile(*bytes, pomrel::MagicCheck::anyCase);
+    if (parsed.status != pomrel::ParseStatus::ok || !sizeFits(parsed.map)) {
+        refuse(name + " is not a valid POMREL MAP FILE");
+        return false;
+    }
+
+    applyMap(currentMap, parsed.map);
+    log("Map Loaded Successfully!");
+    logger.indentLess();
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "data/tile_defs.h"
+#include "resources/picture.h"
+
+#include "common/encoding.h"
+#include "common/paths.h"
+#include "common/tileset_format.h"
+#include "data/fixed_text.h"
+#include "platform/log.h"
+#include "screens/message_box.h"
+
+#include <string>
+
+void destroyTileDefs(Map& map, bool logEach)
+{
+    if (!map.tileDefs)
+        return;
+    for (int32_t i = 0; i < map.tileDefCount; ++i) {
+        if (logEach)
+            logger.writeLog(("Deleting TILEOBJECT " + std::to_string(i)).c_str());
+        TileDef& def = map.tileDefs[i];
+        if (def.bitmap)
+            destroy_bitmap(def.bitmap);
+        def.bitmap = nullptr;
+        def.anims.freeAnimationList();
+    }
+    map.tileDefs.reset();
+    map.tileDefCount = 0;
+}
+
+bool loadTileDefs(const char* tilesetName)
+{
+    const std::string name = tilesetName;
+    logger.indentMore();
+    logger.writeLog(("Loading tileset: " + name).c_str());
+
+    // A file that is cut short or holds a count its bytes cannot hold is
+    // treated as missing: the definitions held before stay.
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    const pomrel::TilesetParse parsed =
+        bytes ? pomrel::parseTilesetFile(*bytes) : pomrel::TilesetParse{};
+    if (parsed.status != pomrel::ParseStatus::ok) {
+        logger.writeLog("Cannot load tileset!");
+        messageBox("LOAD TILESET ERROR", ("Unable to load TILESET: " + name).c_str());
+        logger.indentLess();
+        return false;
+    }
+
+    Map& map = currentMap;
+    destroyTileDefs(map, false);
+    const auto& entries = parsed.tileset.entries;
+    map.tileDefCount = int32_t(entries.size());
+    map.tileDefs = std::make_unique<TileDef[]>(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        TileDef& def = map.tileDefs[i];
+        char path[80];
+        storeText(path, entries[i].bitmapPath);
+        def.bitmap = loadPicture(path);
+        storeText(path, entries[i].animationPath);
+        if (path[0] != '\0')
+            def.anims.loadAnimation(path);
+        def.width = entries[i].width;
+        def.height = entries[i].height;
+    }
+    logger.indentLess();
+    return true;
+}

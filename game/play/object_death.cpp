@@ -1,0 +1,64 @@
+#include "play/object_death.h"
+
+#include "common/map_format.h"
+#include "data/map.h"
+#include "platform/utilities.h"
+#include "play/float_to_int.h"
+#include "play/particles.h"
+#include "play/pending_play.h"
+#include "resources/sound_effects.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int32_t kBurstParticles = 100;
+constexpr int32_t kBurstLife = 60;
+// The sequence a bouncing enemy shows while the ball dies.
+constexpr int32_t kHappyCheerSequence = 2;
+
+// Dots thrown up from random points of the object's 16 x 16 cell, falling
+// back at random rates.
+void burst(const GameObject& obj, int32_t colour)
+{
+    const int32_t left = truncateToInt(obj.x);
+    const int32_t right = truncateToInt(obj.x + 16);
+    const int32_t top = truncateToInt(obj.y);
+    const int32_t bottom = truncateToInt(obj.y + 16);
+    for (int32_t i = 0; i < kBurstParticles; ++i) {
+        const int32_t x = randomRange(left, right);
+        const int32_t y = randomRange(top, bottom);
+        const float vx = float(randomRange(-5, 5));
+        const float vy = float(-randomRange(1, 5));
+        const float ay = hundredths(randomRange(10, 100));
+        spawnParticle(x, y, colour, vx, vy, 0.0f, ay, kBurstLife);
+    }
+}
+
+} // namespace
+
+void GameObject::die() { burstAndDie(*this); }
+
+void Ball::die() { ballDies(*this); }
+
+void burstAndDie(GameObject& obj)
+{
+    soundEffects[SND_DIE].playSample();
+    burst(obj, makecol(100, 100, 100));
+    obj.alive = false;
+}
+
+void ballDies(Ball& b)
+{
+    if (mapEnemies) {
+        for (int32_t i = 0; i < mapEnemyCount; ++i) {
+            Enemy& enemy = mapEnemies[i];
+            if (enemy.alive && enemy.type == pomrel::ENEMY_HAPPY)
+                enemy.anim.playAnim(kHappyCheerSequence);
+        }
+    }
+    soundEffects[SND_DIE].playSample();
+    burst(b, makecol(255, 0, 255));
+    b.alive = false;
+    pending::setGameState(pending::STATE_DYING);
+}

@@ -1,0 +1,10 @@
+// The two ways a moving object dies: an enemy (or any plain object) bursts
+// into grey dots and is gone for the rest of the stage; the ball bursts into
+// magenta dots and puts the stage into its dying state.
+#pragma once
+
+#include "play/ball.h"
+#include "play/game_object.h"
+
+void burstAndDie(GameObject& obj);
+void ballDies(Ball& b);

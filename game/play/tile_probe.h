@@ -1,0 +1,12 @@
+// The contact probes that motion runs for every pixel moved: a box of an
+// object, placed at the object's position, against the solid tiles of the
+// current map and its left and right edges.
+#pragma once
+
+#include "play/box.h"
+#include "play/game_object.h"
+
+// Against each tile's body (everything below its top line).
+bool hitsTileBody(const Box& box, GameObject& obj);
+// Against each tile's one-pixel top line.
+bool hitsTileTop(const Box& box, GameObject& obj);

@@ -1,0 +1,50 @@
+// A scratch game folder for one test: DATA and BITMAP\BG, the log, a record
+// of message boxes, and small stand-ins for the game's pick-up and enemy
+// sheets. Tear-down frees the map as shutdown does.
+#pragma once
+
+#include "common/map_format.h"
+#include "common/tileset_format.h"
+#include "platform/log.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes "DATA\" + name.
+    void writeMap(const std::string& name, const pomrel::MapFile& map);
+    void writeTileset(const std::string& name, const pomrel::TilesetFile& tileset);
+    void writeData(const std::string& name, const std::vector<uint8_t>& bytes);
+    // A w x h picture filled with one colour, saved as a BMP file.
+    void writePicture(const std::string& path, int w, int h, int color);
+
+    // A 40 x 15 map on a tileset "T.TSET" of one 16 x 16 entry.
+    pomrel::MapFile basicMap() const;
+    pomrel::TilesetFile basicTileset() const;
+
+    std::vector<std::string> logLines() const;
+
+    std::vector<std::pair<std::string, std::string>> boxes;
+
+private:
+    std::string oldDir;
+    std::string dir;
+};
+
+inline pomrel::TileRecord tileAt(int32_t x, int32_t y, int32_t bonus = 0, int32_t obstruction = 1)
+{
+    pomrel::TileRecord t;
+    t.x = x;
+    t.y = y;
+    t.bonus = bonus;
+    t.obstruction = obstruction;
+    return t;
+}
