@@ -4,7 +4,6 @@
 
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "platform/frame_loop.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
 #include "screens/ending.h"
@@ -65,19 +64,10 @@ bool confirmRow(int row)
 void extrasMenu()
 {
     HandMadeMenu menu(ROW_COUNT, {140, 140, 120});
-    runFrameLoop(
-        [&] {
-            const ActionPresses presses = menu.readActions();
-            if (presses.confirm) {
-                soundEffects[SND_GOLD].playSample();
-                menu.held.set();
-                if (confirmRow(menu.row()))
-                    return true;
-            }
-            if (presses.back)
-                return true;
-            menu.stepCursorAndScroll();
-            return false;
+    runStayingMenu(
+        menu, [](int row) {
+            soundEffects[SND_GOLD].playSample();
+            return confirmRow(row);
         },
         [&] {
             drawMenuBackdrop();

@@ -1,5 +1,6 @@
 #include "screens/hand_made_menu.h"
 
+#include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/video.h"
 #include "resources/font.h"
@@ -49,4 +50,23 @@ void HandMadeMenu::drawRow(int row, const char* text) const
 void HandMadeMenu::drawCursor() const
 {
     gameFont.drawText(layout.cursorGlyph, layout.cursorX, layout.firstRowY + kMenuRowHeight * row(), virtualScreen);
+}
+
+void runStayingMenu(HandMadeMenu& menu, const std::function<bool(int row)>& confirm,
+                    const std::function<void()>& draw)
+{
+    runFrameLoop(
+        [&] {
+            const ActionPresses presses = menu.readActions();
+            if (presses.confirm) {
+                menu.held.set();
+                if (confirm(menu.row()))
+                    return true;
+            }
+            if (presses.back)
+                return true;
+            menu.stepCursorAndScroll();
+            return false;
+        },
+        draw);
 }

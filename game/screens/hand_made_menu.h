@@ -9,6 +9,7 @@
 #include "platform/held_flag.h"
 
 #include <cstdint>
+#include <functional>
 
 inline constexpr int kMenuRowHeight = 12;
 
@@ -53,3 +54,10 @@ public:
     MenuCursor cursor;
     MenuRowsLayout layout;
 };
+
+// The loop of the menus that stay open after a confirm (settings, extras,
+// sound test, jukebox). A confirm press sets the held flag, so it acts once,
+// and goes to `confirm` with the cursor's row, which tells whether to leave;
+// the back action leaves without a sound. `draw` fills each frame.
+void runStayingMenu(HandMadeMenu& menu, const std::function<bool(int row)>& confirm,
+                    const std::function<void()>& draw);

@@ -3,7 +3,6 @@
 #include "screens/front_end.h"
 
 #include "data/statistics.h"
-#include "platform/frame_loop.h"
 #include "resources/picture.h"
 #include "resources/sound.h"
 #include "screens/hand_made_menu.h"
@@ -51,22 +50,15 @@ void jukebox()
     const int returnRow = trackRows;
 
     HandMadeMenu menu(trackRows + 1, {120, 140, 100, "$E"});
-    runFrameLoop(
-        [&] {
-            const ActionPresses presses = menu.readActions();
-            if (presses.confirm) {
-                if (menu.row() == returnRow)
-                    return true;
-                const Track& track = kTracks[menu.row()];
-                song.freeSong();
-                song.loadSong(track.song);
-                song.playSong();
-                shownPicture = track.picture;
-                menu.held.set();
-            }
-            if (presses.back)
+    runStayingMenu(
+        menu, [&](int row) {
+            if (row == returnRow)
                 return true;
-            menu.stepCursorAndScroll();
+            const Track& track = kTracks[row];
+            song.freeSong();
+            song.loadSong(track.song);
+            song.playSong();
+            shownPicture = track.picture;
             return false;
         },
         [&] {

@@ -4,7 +4,6 @@
 
 #include "data/settings.h"
 #include "pending_steps.h"
-#include "platform/frame_loop.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
@@ -72,19 +71,8 @@ bool confirmRow(int row)
 void settingsMenu()
 {
     HandMadeMenu menu(ROW_COUNT, {120, 128, 100});
-    runFrameLoop(
-        [&] {
-            const ActionPresses presses = menu.readActions();
-            if (presses.confirm) {
-                menu.held.set();
-                if (confirmRow(menu.row()))
-                    return true;
-            }
-            if (presses.back)
-                return true;
-            menu.stepCursorAndScroll();
-            return false;
-        },
+    runStayingMenu(
+        menu, confirmRow,
         [&] {
             drawMenuBackdrop();
             drawMenuLogo();

@@ -1,7 +1,6 @@
 // Plays each of the game's sound effects on demand.
 #include "screens/front_end.h"
 
-#include "platform/frame_loop.h"
 #include "resources/sound_effects.h"
 #include "screens/hand_made_menu.h"
 #include "screens/menu_backdrop.h"
@@ -20,18 +19,11 @@ static_assert(kReturnRow == SND_JUMP + 1, "one row for each effect up to the jum
 void soundTest()
 {
     HandMadeMenu menu(kRowCount, {140, 120, 120, "$E"});
-    runFrameLoop(
-        [&] {
-            const ActionPresses presses = menu.readActions();
-            if (presses.confirm) {
-                if (menu.row() == kReturnRow)
-                    return true;
-                soundEffects[menu.row()].playSample();
-                menu.held.set();
-            }
-            if (presses.back)
+    runStayingMenu(
+        menu, [](int row) {
+            if (row == kReturnRow)
                 return true;
-            menu.stepCursorAndScroll();
+            soundEffects[row].playSample();
             return false;
         },
         [&] {
