@@ -1,21 +1,8 @@
 #include "pending_steps.h"
 
-namespace pending {
+#include "data/unlock_file.h"
 
-bool loadStageSet(const char*) { return false; }
-bool readStageSetInfo(const char*, StageSetInfo&) { return true; }
-char stageSetFileName[80] = {};
-char stageSetTitle[80] = {};
-int32_t stageCount = 0;
-int32_t groupCount = 0;
-StageGroup stageGroups[25];
-char mapFiles[99][80] = {};
-char mapNames[99][80] = {};
-int32_t stageUnlocked[kUnlockEntries] = {1};
-int32_t stageCupFound[kUnlockEntries] = {};
-int32_t stageAllGold[kUnlockEntries] = {};
-int32_t groupUnlocked[kUnlockEntries] = {1};
-void saveUnlock(const char*) {}
+namespace pending {
 
 int32_t unlockedGroupCount()
 {

@@ -2,8 +2,9 @@
 // hidden key combination that opens every stage and group of the loaded set.
 #include "screens/front_end.h"
 
+#include "data/stage_set.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
+#include "data/unlock_file.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
 #include "resources/font.h"
@@ -25,11 +26,11 @@ bool unlockKeysHeld()
 void unlockEverything()
 {
     soundEffects[SND_TELEPORT].playSample();
-    const int stages = std::clamp(pending::stageCount, 0, pending::kUnlockEntries);
-    const int groups = std::clamp(pending::groupCount, 0, pending::kUnlockEntries);
-    std::fill_n(pending::stageUnlocked, stages, 1);
-    std::fill_n(pending::groupUnlocked, groups, 1);
-    pending::saveUnlock(pending::stageSetFileName);
+    const int stages = std::clamp(stageCount, 0, kUnlockEntries);
+    const int groups = std::clamp(groupCount, 0, kUnlockEntries);
+    std::fill_n(stageUnlocked, stages, 1);
+    std::fill_n(groupUnlocked, groups, 1);
+    saveUnlock(stageSetFileName);
 }
 
 } // namespace

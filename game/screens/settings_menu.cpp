@@ -3,7 +3,7 @@
 #include "screens/front_end.h"
 
 #include "data/settings.h"
-#include "pending_steps.h"
+#include "data/stage_set.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
@@ -83,6 +83,6 @@ void settingsMenu()
             menu.drawRow(ROW_STAGE_SET, "Stage Set");
             menu.drawRow(ROW_RETURN, "Return");
             menu.drawCursor();
-            gameFont.drawTextCentred(cat("Using Stage Set: ", pending::stageSetTitle), 220, virtualScreen);
+            gameFont.drawTextCentred(cat("Using Stage Set: ", stageSetTitle), 220, virtualScreen);
         });
 }

@@ -2,6 +2,8 @@
 // player asks to record, the stage starts again in record mode.
 #include "screens/front_end.h"
 
+#include "data/stage_set.h"
+#include "data/unlock_file.h"
 #include "pending_steps.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
@@ -26,11 +28,11 @@ constexpr int kRowTextSize = sizeof(MenuEntry::text);
 // when its cup was. A long name is cut so that the marks still fit.
 const char* stageRowText(int stage)
 {
-    const char* marks = cat(pending::stageAllGold[stage] == 1 ? "$D " : "",
-                            pending::stageCupFound[stage] == 1 ? "$A" : "");
+    const char* marks = cat(stageAllGold[stage] == 1 ? "$D " : "",
+                            stageCupFound[stage] == 1 ? "$A" : "");
     char name[kRowTextSize];
     const std::size_t room = kRowTextSize - 2 - std::strlen(marks);
-    std::strncpy(name, pending::mapNames[stage], room);
+    std::strncpy(name, mapNames[stage], room);
     name[room] = '\0';
     return cat3(name, " ", marks);
 }
@@ -42,14 +44,14 @@ void drawListScreen(BITMAP* picture)
     else
         clear_to_color(virtualScreen, makecol(0, 0, 0));
     gameFont.drawTextCentred("SELECT STAGE", 5, virtualScreen);
-    gameFont.drawTextCentred(cat("Using Stage Set: ", pending::stageSetTitle), 220, virtualScreen);
+    gameFont.drawTextCentred(cat("Using Stage Set: ", stageSetTitle), 220, virtualScreen);
 }
 
 void playAttempt(int stage)
 {
     pending::trainingMode = true;
     pending::inputMode = pending::INPUT_PLAY;
-    std::snprintf(pending::currentMapFile, sizeof pending::currentMapFile, "%s", pending::mapFiles[stage]);
+    std::snprintf(pending::currentMapFile, sizeof pending::currentMapFile, "%s", mapFiles[stage]);
     if (!pending::startStage())
         return;
     while (pending::runGame() == 1) {
@@ -65,14 +67,14 @@ void playAttempt(int stage)
 // exactly the stages that are open.
 void fillStageList(Menu& menu)
 {
-    const int stages = std::clamp(pending::stageCount, 0, pending::kUnlockEntries);
+    const int stages = std::clamp(stageCount, 0, kUnlockEntries);
     int open = 0;
     for (int i = 0; i < stages; ++i)
-        open += pending::stageUnlocked[i] == 1;
+        open += stageUnlocked[i] == 1;
     menu.allocateMenu(open);
     int row = 0;
     for (int i = 0; i < stages; ++i) {
-        if (pending::stageUnlocked[i] == 1)
+        if (stageUnlocked[i] == 1)
             menu.setMenuEntry(row++, stageRowText(i), "", i, 0, true);
     }
     menu.setMenuArrows(45, 30, 45, 220);

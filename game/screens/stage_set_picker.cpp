@@ -2,7 +2,8 @@
 // choosing one loads it in place of the current set.
 #include "screens/front_end.h"
 
-#include "pending_steps.h"
+#include "data/stage_set.h"
+#include "data/stage_set_info.h"
 #include "platform/file_finder.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
@@ -14,6 +15,7 @@
 #include "screens/dim_bitmap.h"
 #include "screens/menu.h"
 #include "screens/message_box.h"
+#include "screens/stage_list.h"
 
 #include <allegro.h>
 
@@ -37,19 +39,6 @@ std::vector<std::string> findStageSets()
     return names;
 }
 
-// Title, author and size on three lines. The text helpers hold 99
-// characters, so title and author are cut to leave room for the size.
-const char* setDescription(const char* fileName)
-{
-    pending::StageSetInfo info;
-    pending::readStageSetInfo(fileName, info);
-    const char* size = catIntCat("\n", info.stageCount, " levels");
-    char head[kTextBufferSize];
-    std::strncpy(head, cat3(info.title, "\nAuthor: ", info.author), sizeof head - 1);
-    head[kTextBufferSize - 1 - std::strlen(size)] = '\0';
-    return cat(head, size);
-}
-
 void drawListScreen(BITMAP* picture)
 {
     if (picture)
@@ -63,8 +52,10 @@ void pickFrom(const std::vector<std::string>& names)
 {
     Menu menu;
     menu.allocateMenu(int(names.size()));
-    for (int i = 0; i < menu.count; ++i)
-        menu.setMenuEntry(i, names[std::size_t(i)].c_str(), setDescription(names[std::size_t(i)].c_str()), 0, 0, true);
+    for (int i = 0; i < menu.count; ++i) {
+        const char* name = names[std::size_t(i)].c_str();
+        menu.setMenuEntry(i, name, stageSetDescription(name), 0, 0, true);
+    }
     menu.visibleRows = std::min(menu.count, kMaxVisibleRows);
     menu.descX = 16;
     menu.descY = 208;
@@ -73,12 +64,23 @@ void pickFrom(const std::vector<std::string>& names)
     if (row < 0)
         return;
     // The full name, which the row's text may have had to cut.
-    pending::loadStageSet(names[std::size_t(row)].c_str());
+    loadStageSet(names[std::size_t(row)].c_str());
     soundEffects[SND_LIFE].playSample();
     fadeOut();
 }
 
 } // namespace
+
+const char* stageSetDescription(const char* fileName)
+{
+    StageSetInfo info;
+    readStageSetInfo(fileName, info);
+    const char* size = catIntCat("\n", info.stageCount, " levels");
+    char head[kTextBufferSize];
+    std::strncpy(head, cat3(info.title, "\nAuthor: ", info.author), sizeof head - 1);
+    head[kTextBufferSize - 1 - std::strlen(size)] = '\0';
+    return cat(head, size);
+}
 
 void stageSetPicker()
 {

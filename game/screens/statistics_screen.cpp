@@ -2,8 +2,9 @@
 // until any button.
 #include "screens/front_end.h"
 
+#include "data/stage_set.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
+#include "data/unlock_file.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
@@ -26,7 +27,7 @@ namespace {
 // 0 for a set without stages.
 int32_t percentOfStages(const int32_t* marks)
 {
-    const int32_t stages = std::clamp(pending::stageCount, 0, pending::kUnlockEntries);
+    const int32_t stages = std::clamp(stageCount, 0, kUnlockEntries);
     if (stages == 0)
         return 0;
     const int32_t marked = int32_t(std::count(marks, marks + stages, 1));
@@ -48,8 +49,8 @@ void statisticsScreen()
     dimBitmap(picture);
     for (int32_t i = 0; i < kDeathCauseCount; ++i)
         deathShares[i] = percentOf(stats.deaths, kDeathCauseCount, stats.deaths[i]);
-    const int32_t goldPercent = percentOfStages(pending::stageAllGold);
-    const int32_t cupPercent = percentOfStages(pending::stageCupFound);
+    const int32_t goldPercent = percentOfStages(stageAllGold);
+    const int32_t cupPercent = percentOfStages(stageCupFound);
 
     HeldFlag held = HeldFlag::atScreenStart();
     runFrameLoop(

@@ -1,5 +1,7 @@
 #include "front_end_fixture.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -92,12 +94,12 @@ TEST_F(ChoiceMenus, GroupPickerOffersTheOpenGroupsThenReturn)
     };
     runCases(groupPicker, onlyFirst);
 
-    pending::groupUnlocked[1] = 1;
+    groupUnlocked[1] = 1;
     runCases(groupPicker, {{"the second group", {none, down, none, enter}, 1, {"cursor", "gold"}}});
 
     // Records that open more groups than the set has offer only the set's.
-    std::fill_n(pending::groupUnlocked, 10, 1);
-    pending::groupCount = 2;
+    std::fill_n(groupUnlocked, 10, 1);
+    groupCount = 2;
     runCases(groupPicker,
              {{"Return follows the set's last group", {none, up, none, enter}, -1, {"cursor", "gold"}},
               {"the set's last group", {none, up, none, up, none, enter}, 1, {"cursor", "cursor", "gold"}}});
@@ -108,6 +110,8 @@ TEST_F(ChoiceMenus, GroupPickerOffersTheOpenGroupsThenReturn)
 
 TEST_F(ChoiceMenus, HiddenUnlockOpensTheWholeSetOncePerVisit)
 {
+    std::filesystem::create_directories("DATA/UNLOCK");
+    std::snprintf(stageSetFileName, sizeof stageSetFileName, "DEFAULT.STG");
     useStageSet(4, {"A", "B"});
     const Press all = keys({KEY_P, KEY_M, KEY_R});
     const std::vector<MenuCase> visit = {
@@ -115,9 +119,16 @@ TEST_F(ChoiceMenus, HiddenUnlockOpensTheWholeSetOncePerVisit)
          {"teleport", "gold"}},
     };
     runCases(mainMenu, visit);
-    EXPECT_EQ(std::vector<int32_t>(pending::stageUnlocked, pending::stageUnlocked + 5),
+    EXPECT_EQ(std::vector<int32_t>(stageUnlocked, stageUnlocked + 5),
               (std::vector<int32_t>{1, 1, 1, 1, 0}));
-    EXPECT_EQ(std::vector<int32_t>(pending::groupUnlocked, pending::groupUnlocked + 3), (std::vector<int32_t>{1, 1, 0}));
+    EXPECT_EQ(std::vector<int32_t>(groupUnlocked, groupUnlocked + 3), (std::vector<int32_t>{1, 1, 0}));
+    // Saved at once: per stage open, cup, all gold; then per group open.
+    const std::vector<uint8_t> saved = fileBytes("DATA/UNLOCK/DEFAULT.STG");
+    ASSERT_EQ(saved.size(), 4u * (4 * 3 + 2));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(saved[12 * i], 1) << "stage " << i;
+    EXPECT_EQ(saved[48], 1);
+    EXPECT_EQ(saved[52], 1);
 
     // The next visit may unlock again.
     runCases(mainMenu, visit);
@@ -126,7 +137,7 @@ TEST_F(ChoiceMenus, HiddenUnlockOpensTheWholeSetOncePerVisit)
     runCases(mainMenu,
              {{"two of the three keys", {none, keys({KEY_P, KEY_M}), keys({KEY_M, KEY_R}), none, keys({KEY_ENTER})}, 0,
                {"gold"}}});
-    EXPECT_EQ(pending::stageUnlocked[1], 0);
+    EXPECT_EQ(stageUnlocked[1], 0);
 }
 
 TEST_F(ChoiceMenus, BackdropScrollGoesOnFromOneMenuToTheNext)

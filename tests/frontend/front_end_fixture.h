@@ -9,7 +9,9 @@
 #include "../sound/recording_sound_library.h"
 
 #include "data/settings.h"
+#include "data/stage_set.h"
 #include "data/statistics.h"
+#include "data/unlock_file.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
@@ -75,18 +77,18 @@ protected:
     // named, with only the first stage and the first group open.
     static void useStageSet(int stages, const std::vector<std::string>& groups)
     {
-        pending::stageCount = stages;
-        pending::groupCount = int32_t(groups.size());
+        stageCount = stages;
+        groupCount = int32_t(groups.size());
         for (int i = 0; i < 99; ++i) {
-            pending::stageUnlocked[i] = pending::stageCupFound[i] = pending::stageAllGold[i] = 0;
-            pending::groupUnlocked[i] = 0;
-            std::snprintf(pending::mapNames[i], 80, "Stage %d", i);
-            std::snprintf(pending::mapFiles[i], 80, "MAP%02d.MAP", i);
+            stageUnlocked[i] = stageCupFound[i] = stageAllGold[i] = 0;
+            groupUnlocked[i] = 0;
+            std::snprintf(mapNames[i], 80, "Stage %d", i);
+            std::snprintf(mapFiles[i], 80, "MAP%02d.MAP", i);
         }
         for (std::size_t g = 0; g < groups.size(); ++g)
-            std::snprintf(pending::stageGroups[g].groupName, 40, "%s", groups[g].c_str());
-        pending::stageUnlocked[0] = 1;
-        pending::groupUnlocked[0] = 1;
+            std::snprintf(stageGroups[g].groupName, 40, "%s", groups[g].c_str());
+        stageUnlocked[0] = 1;
+        groupUnlocked[0] = 1;
     }
 
     // The effects played, by name, in order.

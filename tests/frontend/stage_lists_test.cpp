@@ -2,6 +2,8 @@
 
 #include "screens/stage_list.h"
 
+#include "common/stage_set_format.h"
+
 #include <filesystem>
 
 namespace {
@@ -13,11 +15,11 @@ class StageLists : public FrontEndFixture {};
 TEST_F(StageLists, TrainingListsTheOpenStagesWithTheirMarks)
 {
     useStageSet(5, {"A"});
-    std::fill_n(pending::stageUnlocked, 5, 1);
-    pending::stageUnlocked[2] = 0;
-    pending::stageAllGold[0] = pending::stageCupFound[0] = 1;
-    pending::stageCupFound[1] = 1;
-    pending::stageAllGold[3] = 1;
+    std::fill_n(stageUnlocked, 5, 1);
+    stageUnlocked[2] = 0;
+    stageAllGold[0] = stageCupFound[0] = 1;
+    stageCupFound[1] = 1;
+    stageAllGold[3] = 1;
     Menu menu;
     fillStageList(menu);
     ASSERT_EQ(menu.count, 4);
@@ -34,10 +36,10 @@ TEST_F(StageLists, TrainingListsTheOpenStagesWithTheirMarks)
 TEST_F(StageLists, TrainingListShowsFifteenRowsAndKeepsTheMarksOfALongName)
 {
     useStageSet(20, {"A"});
-    std::fill_n(pending::stageUnlocked, 20, 1);
-    std::memset(pending::mapNames[0], 'x', 79);
-    pending::mapNames[0][79] = '\0';
-    pending::stageAllGold[0] = pending::stageCupFound[0] = 1;
+    std::fill_n(stageUnlocked, 20, 1);
+    std::memset(mapNames[0], 'x', 79);
+    mapNames[0][79] = '\0';
+    stageAllGold[0] = stageCupFound[0] = 1;
     Menu menu;
     fillStageList(menu);
     EXPECT_EQ(menu.count, 20);
@@ -50,7 +52,7 @@ TEST_F(StageLists, TrainingListShowsFifteenRowsAndKeepsTheMarksOfALongName)
 TEST_F(StageLists, TrainingGoesBackToTheListWhenAStageDoesNotStart)
 {
     useStageSet(3, {"A"});
-    pending::stageUnlocked[1] = 1;
+    stageUnlocked[1] = 1;
     InputScript script;
     script.step({{KEY_ENTER}});   // still down from the main menu
     script.step();
@@ -64,7 +66,7 @@ TEST_F(StageLists, TrainingGoesBackToTheListWhenAStageDoesNotStart)
 
     // With no open stage the screen says so and waits for a button.
     useStageSet(3, {"A"});
-    pending::stageUnlocked[0] = 0;
+    stageUnlocked[0] = 0;
     InputScript empty;
     empty.step();
     empty.step({{KEY_ESC}});
@@ -74,9 +76,13 @@ TEST_F(StageLists, TrainingGoesBackToTheListWhenAStageDoesNotStart)
 
 TEST_F(StageLists, StageSetPickerScrollsItsListAndLoadsTheChoice)
 {
-    std::filesystem::create_directory("data");
-    for (int i = 1; i <= 16; ++i)
-        touch("data/set" + std::to_string(100 + i) + ".stg");
+    std::filesystem::create_directories("data/unlock");
+    for (int i = 1; i <= 16; ++i) {
+        pomrel::StageSetFile set;
+        set.title = "Set " + std::to_string(i);
+        set.groups = {{"Only", {}}};
+        writeFile("data/set" + std::to_string(100 + i) + ".stg", pomrel::writeStageSet(set));
+    }
     touch("data/notes.txt");
     logger.setIndent(1);
     InputScript script;
@@ -84,9 +90,12 @@ TEST_F(StageLists, StageSetPickerScrollsItsListAndLoadsTheChoice)
     tap(script, {KEY_UP});        // wraps to the last set, scrolling the list
     script.step({{KEY_ENTER}});
     stageSetPicker();
+    EXPECT_STREQ(stageSetFileName, "set116.stg");
+    EXPECT_STREQ(stageSetTitle, "Set 16");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"cursor", "life"}));
     EXPECT_EQ(logger.indent, 1);
     EXPECT_EQ(logLines().front(), " --- Select StageSet ---");
+    EXPECT_TRUE(boxes.empty());
 
     library.calls.clear();
     InputScript back;
@@ -95,6 +104,25 @@ TEST_F(StageLists, StageSetPickerScrollsItsListAndLoadsTheChoice)
     stageSetPicker();
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(logger.indent, 1);
+}
+
+TEST_F(StageLists, StageSetDescriptionKeepsTheLevelCountOfALongTitle)
+{
+    std::filesystem::create_directory("DATA");
+    pomrel::StageSetFile set;
+    set.stageCount = 12;
+    set.title = "Short";
+    set.author = "Me";
+    writeFile("DATA/A.STG", pomrel::writeStageSet(set));
+    set.title = std::string(79, 't');
+    set.author = std::string(79, 'a');
+    writeFile("DATA/B.STG", pomrel::writeStageSet(set));
+
+    EXPECT_STREQ(stageSetDescription("A.STG"), "Short\nAuthor: Me\n12 levels");
+    const std::string cut = stageSetDescription("B.STG");
+    EXPECT_EQ(cut.size(), 99u);
+    EXPECT_EQ(cut.substr(cut.size() - 10), "\n12 levels");
+    EXPECT_EQ(cut.substr(0, 80), std::string(79, 't') + "\n");
 }
 
 TEST_F(StageLists, StageSetPickerWithoutSetsSaysSoAndWaits)
