@@ -6,7 +6,6 @@
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "main_loop.h"
-#include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/log.h"
