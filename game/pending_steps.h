@@ -5,33 +5,30 @@
 // do nothing, except where noted.
 #pragma once
 
-#include <allegro.h>
-
 #include <cstdint>
 
 namespace pending {
 
+// Stage clear and progress.
+// As the game will have it: the index of the first group that is not
+// unlocked, 99 when all are.
+int32_t unlockedGroupCount();
+
 // Play.
-enum InputMode { INPUT_PLAY };
+enum InputMode { INPUT_PLAY, INPUT_PLAYBACK, INPUT_RECORD };
 extern InputMode inputMode;
 extern bool trainingMode;
+extern char currentMapFile[80];
+extern int32_t recordDelay;
 bool startGame(int group);
-void runGame();
+bool startStage();
+// 0: play ended; 1: training asks to record a demo.
+int runGame();
 // The picture under the world fades; draw nothing.
 void drawWorld();
 void drawCounters();
 
-// Front-end screens.
-void titleAnimation();
-// Runs the frame loop on the cleared screen until ESC and then returns 5,
-// the Exit entry.
-int mainMenu();
-int newGameMenu();
-int groupPicker();
-void showFirstTimeHelp();
-void stageSelect();
+// Demo list.
 void demoList();
-void settingsMenu();
-void extrasMenu();
 
 } // namespace pending
