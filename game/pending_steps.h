@@ -15,14 +15,10 @@ namespace pending {
 bool loadStageSet(const char* name);
 
 // Play.
-enum InputMode { INPUT_PLAY };
-extern InputMode inputMode;
-extern bool trainingMode;
 bool startGame(int group);
 void runGame();
 // The picture under the world fades; draw nothing.
 void drawWorld();
-void drawCounters();
 
 // Front-end screens.
 void titleAnimation();

@@ -13,6 +13,7 @@
 #include "platform/video.h"
 #include "play/fades.h"
 #include "play/game_graphics.h"
+#include "play/play_globals.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -65,8 +66,8 @@ void loadFontAndSheet()
 // chosen open group.
 void startPlay(int group, bool offerHelp)
 {
-    pending::trainingMode = false;
-    pending::inputMode = pending::INPUT_PLAY;
+    trainingMode = false;
+    inputMode = INPUT_PLAY;
     fadeOut();
     menuSong.stopSong();
     if (offerHelp && firstTime)

@@ -6,6 +6,10 @@ void touchTile(int32_t, GameObject&) {}
 void collectBonuses(Ball&) {}
 bool collideEnemies(Ball&) { return false; }
 
-void setGameState(int32_t) {}
+void stepMap(Map&) {}
+void restartStage() {}
+
+void saveDemo(int32_t) {}
+char playbackName[80] = {};
 
 } // namespace pending
