@@ -2,10 +2,6 @@
 
 namespace pending {
 
-void touchTile(int32_t, GameObject&) {}
-void collectBonuses(Ball&) {}
-bool collideEnemies(Ball&) { return false; }
-
 void stepMap(Map&) {}
 void restartStage() {}
 

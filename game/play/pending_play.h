@@ -1,7 +1,6 @@
-// Stand-ins for the parts of stage play that motion and the game state call
-// but that are still being written: tile reactions and the ball's contacts,
-// the camera and the restart after a lost ball, and the saving of a recorded
-// demo. Each keeps the name
+// Stand-ins for the parts of stage play that the contact code and the game
+// state call but that are still being written: the camera and the restart
+// after a lost ball, and the saving of a recorded demo. Each keeps the name
 // its real counterpart will have, in the namespace `pending`, so that when a
 // module lands its stand-in is deleted here and the `pending::` prefix
 // dropped at the call sites. Until then they do nothing.
@@ -9,16 +8,9 @@
 
 #include <cstdint>
 
-class Ball;
-class GameObject;
 class Map;
 
 namespace pending {
-
-// Contacts.
-void touchTile(int32_t tileIndex, GameObject& obj);
-void collectBonuses(Ball& ball);
-bool collideEnemies(Ball& ball);
 
 // Play loop.
 void stepMap(Map& map);
