@@ -5,8 +5,6 @@
 
 namespace pending {
 
-bool loadStageSet(const char*) { return false; }
-
 bool startGame(int) { return false; }
 void runGame() {}
 

@@ -11,9 +11,6 @@
 
 namespace pending {
 
-// Stage set.
-bool loadStageSet(const char* name);
-
 // Play.
 bool startGame(int group);
 void runGame();
