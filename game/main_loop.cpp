@@ -6,6 +6,7 @@
 #include "play/fades.h"
 #include "resources/game_songs.h"
 #include "screens/front_end.h"
+#include "play/play_globals.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ void leaveMenuForPlay(bool statistics)
 // while it is due), Continue from a chosen open group.
 void startPlay(const MainLoopSteps& steps, int group, bool offerHelp)
 {
-    pending::trainingMode = false;
-    pending::inputMode = pending::INPUT_PLAY;
+    trainingMode = false;
+    inputMode = INPUT_PLAY;
     leaveMenuForPlay(true);
     if (offerHelp && firstTime)
         steps.showFirstTimeHelp();

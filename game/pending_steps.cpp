@@ -13,8 +13,6 @@ int32_t unlockedGroupCount()
     return kUnlockEntries;
 }
 
-InputMode inputMode = INPUT_PLAY;
-bool trainingMode = false;
 char currentMapFile[80] = {};
 int32_t recordDelay = 0;
 bool startGame(int) { return false; }
@@ -22,7 +20,6 @@ bool startStage() { return false; }
 int runGame() { return 0; }
 
 void drawWorld() {}
-void drawCounters() {}
 
 void demoList() {}
 
