@@ -7,14 +7,6 @@ namespace pending {
 
 bool loadStageSet(const char*) { return false; }
 
-InputMode inputMode = INPUT_PLAY;
-bool trainingMode = false;
-bool startGame(int) { return false; }
-void runGame() {}
-
-void drawWorld() {}
-void drawCounters() {}
-
 void titleAnimation() {}
 
 int mainMenu()

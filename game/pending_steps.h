@@ -14,16 +14,6 @@ namespace pending {
 // Stage set.
 bool loadStageSet(const char* name);
 
-// Play.
-enum InputMode { INPUT_PLAY };
-extern InputMode inputMode;
-extern bool trainingMode;
-bool startGame(int group);
-void runGame();
-// The picture under the world fades; draw nothing.
-void drawWorld();
-void drawCounters();
-
 // Front-end screens.
 void titleAnimation();
 // Runs the frame loop on the cleared screen until ESC and then returns 5,

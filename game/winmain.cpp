@@ -13,6 +13,9 @@
 #include "platform/video.h"
 #include "play/fades.h"
 #include "play/game_graphics.h"
+#include "play/game_start.h"
+#include "play/play_globals.h"
+#include "play/play_loop.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -65,15 +68,17 @@ void loadFontAndSheet()
 // chosen open group.
 void startPlay(int group, bool offerHelp)
 {
-    pending::trainingMode = false;
-    pending::inputMode = pending::INPUT_PLAY;
+    trainingMode = false;
+    inputMode = INPUT_PLAY;
     fadeOut();
     menuSong.stopSong();
     if (offerHelp && firstTime)
         pending::showFirstTimeHelp();
     countStats = true;
-    pending::startGame(group);
-    pending::runGame();
+    // A first stage that did not load has been reported by its loader; there
+    // is nothing to play, so the player is back in the main menu.
+    if (startGame(group))
+        runGame();
 }
 
 void playMenu()
