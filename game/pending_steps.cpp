@@ -5,7 +5,6 @@
 
 namespace pending {
 
-bool loadStageSet(const char*) { return false; }
 
 void titleAnimation() {}
 

@@ -11,9 +11,6 @@
 
 namespace pending {
 
-// Stage set.
-bool loadStageSet(const char* name);
-
 // Front-end screens.
 void titleAnimation();
 // Runs the frame loop on the cleared screen until ESC and then returns 5,

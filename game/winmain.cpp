@@ -3,6 +3,7 @@
 #include "data/map.h"
 #include "resources/picture.h"
 #include "data/settings.h"
+#include "data/stage_set.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
@@ -192,7 +193,7 @@ int WinMain()
     loadFontAndSheet();
     logger.writeLog("Loading SoundEffects");
     loadSoundEffects();
-    pending::loadStageSet("DEFAULT.STG");
+    loadStageSet("DEFAULT.STG");
     loadSettingsFile();
     loadStats();
     logger.writeLog("Loading Graphics");

@@ -1,7 +1,7 @@
 #include "play/game_start.h"
 
 #include "data/fixed_text.h"
-#include "play/pending_play.h"
+#include "data/stage_set.h"
 #include "play/play_globals.h"
 #include "play/progress.h"
 #include "play/stage_start.h"
@@ -12,19 +12,19 @@
 namespace {
 
 // The set's counts as far as its tables reach.
-int32_t groupsHeld() { return std::clamp(pending::groupCount, 0, int32_t(std::size(pending::stageGroups))); }
-int32_t stagesHeld() { return std::clamp(pending::stageCount, 0, int32_t(std::size(pending::mapFiles))); }
+int32_t groupsHeld() { return std::clamp(groupCount, 0, int32_t(std::size(stageGroups))); }
+int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFiles))); }
 
 } // namespace
 
 bool startGame(int group)
 {
-    const int32_t first = group >= 0 && group < groupsHeld() ? pending::stageGroups[group].firstIndex : -1;
+    const int32_t first = group >= 0 && group < groupsHeld() ? stageGroups[group].firstIndex : -1;
     if (first < 0 || first >= stagesHeld()) {
         stageReady = false;
         return false;
     }
     progress.stageIndex = first;
-    storeText(currentMapFile, pending::mapFiles[first]);
+    storeText(currentMapFile, mapFiles[first]);
     return startStage();
 }

@@ -1,10 +1,10 @@
 #include "play/next_stage.h"
 
 #include "data/fixed_text.h"
+#include "data/stage_set.h"
 #include "data/statistics.h"
 #include "platform/text_helpers.h"
 #include "play/extra_stages.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "play/progress.h"
 #include "play/stage_start.h"
@@ -15,14 +15,14 @@
 
 namespace {
 
-int32_t stagesHeld() { return std::clamp(pending::stageCount, 0, int32_t(std::size(pending::mapFiles))); }
+int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFiles))); }
 
 // The first game ever cleared, on the default set, with every stage's cup
 // taken in that game.
 bool earnsExtraStages()
 {
-    return stats.gamesCleared == 0 && equalsIgnoreCase(pending::stageSetFileName, "DEFAULT.STG") &&
-           progress.cups == pending::stageCount;
+    return stats.gamesCleared == 0 && equalsIgnoreCase(stageSetFileName, "DEFAULT.STG") &&
+           progress.cups == stageCount;
 }
 
 void finishStageSet()
@@ -49,7 +49,7 @@ void nextStage()
         finishStageSet();
         return;
     }
-    storeText(currentMapFile, pending::mapFiles[progress.stageIndex]);
+    storeText(currentMapFile, mapFiles[progress.stageIndex]);
     // A stage whose map cannot be loaded (its loader has said so) ends the
     // game: there is nothing to play on.
     if (!startStage())

@@ -1,8 +1,6 @@
 #include "play/pending_play.h"
 
-#include "common/encoding.h"
 #include "common/map_format.h"
-#include "common/paths.h"
 #include "data/map.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
@@ -11,8 +9,6 @@
 #include "play/play_globals.h"
 #include "play/progress.h"
 #include "play/stage_start.h"
-
-#include <string>
 
 namespace pending {
 
@@ -111,29 +107,6 @@ void drawBeginnersNotes(BITMAP*, int, int) {}
 
 void makeTimeText() {}
 void saveDemo(int32_t) {}
-
-char stageSetFileName[80] = {};
-int32_t stageCount = 0;
-int32_t groupCount = 0;
-StageGroup stageGroups[25];
-char mapFiles[99][80] = {};
-int32_t stageUnlocked[kUnlockEntries] = {};
-int32_t stageCupFound[kUnlockEntries] = {};
-int32_t stageAllGold[kUnlockEntries] = {};
-int32_t groupUnlocked[kUnlockEntries] = {};
-
-void saveUnlock(const char* stageSetName)
-{
-    pomrel::ByteWriter writer;
-    for (int32_t i = 0; i < stageCount; ++i) {
-        writer.writeInt(stageUnlocked[i]);
-        writer.writeInt(stageCupFound[i]);
-        writer.writeInt(stageAllGold[i]);
-    }
-    for (int32_t j = 0; j < groupCount; ++j)
-        writer.writeInt(groupUnlocked[j]);
-    pomrel::writeFileBytes(pomrel::resolvePath(std::string("DATA\\UNLOCK\\") + stageSetName), writer.bytes());
-}
 
 void dimBitmap(BITMAP*) {}
 void advanceMenuScroll() {}

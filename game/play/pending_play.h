@@ -46,24 +46,6 @@ void drawBeginnersNotes(BITMAP* box, int x, int y);
 void makeTimeText();
 void saveDemo(int32_t outcome);
 
-// Stage set and its unlock records.
-struct StageGroup {
-    int32_t firstIndex = 0;
-    char groupName[40] = {};
-};
-extern char stageSetFileName[80];
-extern int32_t stageCount;
-extern int32_t groupCount;
-extern StageGroup stageGroups[25];
-extern char mapFiles[99][80];
-inline constexpr int kUnlockEntries = 99;
-extern int32_t stageUnlocked[kUnlockEntries];
-extern int32_t stageCupFound[kUnlockEntries];
-extern int32_t stageAllGold[kUnlockEntries];
-extern int32_t groupUnlocked[kUnlockEntries];
-// Writes the records for the set's counts to "DATA\UNLOCK\" + the name.
-void saveUnlock(const char* stageSetName);
-
 // Front end.
 void dimBitmap(BITMAP* b);
 void advanceMenuScroll();

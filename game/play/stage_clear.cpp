@@ -1,6 +1,8 @@
 #include "play/stage_clear.h"
 
 #include "data/map.h"
+#include "data/stage_set.h"
+#include "data/unlock_file.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
 #include "play/ball.h"
@@ -53,18 +55,18 @@ void playClearSequence()
     completeSong.stopSong();
 }
 
-int32_t groupsHeld() { return std::clamp(pending::groupCount, 0, int32_t(std::size(pending::stageGroups))); }
+int32_t groupsHeld() { return std::clamp(groupCount, 0, int32_t(std::size(stageGroups))); }
 
 // The group that begins right after the cleared stage opens as a starting
 // point for later games; only the first such group counts.
 void openGroupStartingAt(int32_t stage)
 {
     for (int32_t g = 0; g < groupsHeld(); ++g) {
-        if (pending::stageGroups[g].firstIndex != stage)
+        if (stageGroups[g].firstIndex != stage)
             continue;
-        if (pending::groupUnlocked[g] == 0) {
+        if (groupUnlocked[g] == 0) {
             showUnlocked(g);
-            pending::groupUnlocked[g] = 1;
+            groupUnlocked[g] = 1;
         }
         return;
     }
@@ -74,17 +76,17 @@ void openGroupStartingAt(int32_t stage)
 void recordProgress()
 {
     const int32_t cleared = progress.stageIndex;
-    if (cleared < 0 || cleared >= pending::kUnlockEntries)
+    if (cleared < 0 || cleared >= kUnlockEntries)
         return;
     const int32_t next = cleared + 1;
-    if (next < pending::kUnlockEntries)
-        pending::stageUnlocked[next] = 1;
+    if (next < kUnlockEntries)
+        stageUnlocked[next] = 1;
     if (progress.cupFound)
-        pending::stageCupFound[cleared] = 1;
+        stageCupFound[cleared] = 1;
     if (progress.goldTaken == currentMap.goldTotal)
-        pending::stageAllGold[cleared] = 1;
+        stageAllGold[cleared] = 1;
     openGroupStartingAt(next);
-    pending::saveUnlock(pending::stageSetFileName);
+    saveUnlock(stageSetFileName);
 }
 
 } // namespace

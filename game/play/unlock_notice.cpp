@@ -1,8 +1,8 @@
 #include "play/unlock_notice.h"
 
+#include "data/stage_set.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
-#include "play/pending_play.h"
 #include "play/screen_snapshot.h"
 #include "resources/font.h"
 #include "resources/sound_effects.h"
@@ -33,7 +33,7 @@ BITMAP* makeNotice(const char* groupName)
 
 void showUnlocked(int32_t group)
 {
-    BITMAP* notice = makeNotice(pending::stageGroups[group].groupName);
+    BITMAP* notice = makeNotice(stageGroups[group].groupName);
     BITMAP* snapshot = snapshotOfVirtualScreen();
     soundEffects[SND_LIFE].playSample();
 

@@ -90,7 +90,7 @@ if [ "$depth" = 8 ]; then
   expected+=(" ... Done")
 fi
 expected+=(" Started Allegro" " Setting switchMode" " Detecting joystick" " Starting fMod" " Starting gameTimer"
-  " Loading Font" " Loading SoundEffects" " Loading Graphics" "--- Done Loading ---"
+  " Loading Font" " Loading SoundEffects" " Loading StageSet: DEFAULT.STG" "  Error loading stage set!" " Loading Graphics" "--- Done Loading ---"
   "Stopping gameTimer" "--- Cleaning up ---" " Destroying Font" " Stopping fMod" " Stopping Allegro")
 if [ "$method" = P ]; then
   expected+=("  Destroying Pages")
