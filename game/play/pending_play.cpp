@@ -2,6 +2,7 @@
 
 #include "common/map_format.h"
 #include "data/map.h"
+#include "data/statistics.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/ball.h"
@@ -15,8 +16,10 @@ namespace pending {
 void touchTile(int32_t tileIndex, GameObject& obj)
 {
     const Tile& tile = currentMap.mapTiles[tileIndex];
-    if (tile.type == pomrel::TILE_DEADLY)
+    if (tile.type == pomrel::TILE_DEADLY) {
+        countBallLost(deathsByOther);
         obj.die();
+    }
     else if (tile.type == pomrel::TILE_EXIT && &obj == &ball)
         stageClear = true;
 }
