@@ -5,7 +5,6 @@
 
 namespace pending {
 
-
 void titleAnimation() {}
 
 int mainMenu()

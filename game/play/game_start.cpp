@@ -3,7 +3,6 @@
 #include "data/fixed_text.h"
 #include "data/stage_set.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "play/stage_start.h"
 
 #include <algorithm>

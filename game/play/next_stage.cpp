@@ -6,7 +6,6 @@
 #include "platform/text_helpers.h"
 #include "play/extra_stages.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "play/stage_start.h"
 #include "screens/ending.h"
 

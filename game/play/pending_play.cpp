@@ -8,7 +8,6 @@
 #include "play/ball.h"
 #include "play/camera.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "play/stage_start.h"
 
 namespace pending {
@@ -72,15 +71,15 @@ void resetGameState()
     gameState.popupOn = false;
 }
 
-void stepGameState()
+void stepGameState(GameState& gs)
 {
-    switch (gameState.state) {
+    switch (gs.state) {
     case STATE_INTRO:
-        if (++gameState.counter == 120)
-            gameState.state = STATE_PLAY;
+        if (++gs.counter == 120)
+            gs.state = STATE_PLAY;
         break;
     case STATE_DYING:
-        if (++gameState.counter < 100)
+        if (++gs.counter < 100)
             break;
         if (!trainingMode)
             --progress.lives;
@@ -96,7 +95,7 @@ void stepGameState()
         }
         break;
     case STATE_GAME_OVER:
-        if (++gameState.counter == 200)
+        if (++gs.counter == 200)
             quitRequested = true;
         break;
     default:
@@ -105,7 +104,7 @@ void stepGameState()
 }
 
 void drawCounters() {}
-void drawOverlay() {}
+void drawOverlay(const GameState&) {}
 void drawBeginnersNotes(BITMAP*, int, int) {}
 
 void makeTimeText() {}

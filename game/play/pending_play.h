@@ -37,9 +37,9 @@ struct GameState {
 extern GameState gameState;
 void setGameState(int32_t state);
 void resetGameState();
-void stepGameState();
+void stepGameState(GameState& gs);
 void drawCounters();
-void drawOverlay();
+void drawOverlay(const GameState& gs);
 void drawBeginnersNotes(BITMAP* box, int x, int y);
 
 // Demos.

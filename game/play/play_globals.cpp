@@ -1,10 +1,11 @@
 #include "play/play_globals.h"
 
-InputMode inputMode = INPUT_PLAY;
-uint8_t inputRecord[kInputRecordSize] = {};
-int32_t inputIndex = 0;
+Progress progress;
+int32_t inputMode = INPUT_PLAY;
 bool trainingMode = false;
-int32_t recordDelay = 0;
 bool quitRequested = false;
 bool stageClear = false;
+uint8_t inputRecord[kInputRecordSize] = {};
+int32_t inputIndex = 0;
+int32_t recordDelay = 0;
 char currentMapFile[80] = {};

@@ -13,7 +13,6 @@
 #include "play/pending_play.h"
 #include "play/play_controls.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
 #include "play/stage_start.h"
@@ -68,7 +67,7 @@ StepResult playStep(PlayControls& controls)
     takeTick();
     stepMovingObjects();
     stepMap(currentMap);
-    pending::stepGameState();
+    pending::stepGameState(pending::gameState);
 
     if (stageClear) {
         stageClear = false;
@@ -95,7 +94,7 @@ void drawPlayFrame(const PlayControls& controls)
 {
     drawWorld(currentMap);
     pending::drawCounters();
-    pending::drawOverlay();
+    pending::drawOverlay(pending::gameState);
     if (controls.notesTimer > 0) {
         const int32_t boxWidth = boxBitmap ? boxBitmap->w : kNotesBoxWidth;
         pending::drawBeginnersNotes(boxBitmap, kNotesRightEdge - boxWidth, kNotesY);

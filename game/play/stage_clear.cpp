@@ -11,7 +11,6 @@
 #include "play/next_stage.h"
 #include "play/pending_play.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "play/unlock_notice.h"
 #include "play/world_drawing.h"
 #include "resources/font.h"

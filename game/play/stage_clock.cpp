@@ -6,7 +6,7 @@
 #include "play/ball.h"
 #include "play/object_death.h"
 #include "play/pending_play.h"
-#include "play/progress.h"
+#include "play/play_globals.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "play/particles.h"
 #include "play/pending_play.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "platform/video.h"
 #include "resources/animation.h"
 #include "resources/sound_effects.h"
@@ -16,6 +15,7 @@ bool stageReady = false;
 
 namespace {
 
+constexpr int32_t kBallsAtStart = 3;
 constexpr int32_t kBallCell = 16;
 constexpr float kNormalSongSpeed = 1.0f;
 
@@ -108,4 +108,17 @@ void resetObjectAnims()
         for (int32_t i = 0; i < currentMap.bonusCount; ++i)
             restartAnim(currentMap.bonuses[i].anim);
     }
+}
+
+void newGameProgress()
+{
+    progress.lives = kBallsAtStart;
+    progress.gold = 0;
+    progress.cups = 0;
+}
+
+void resetStageClock()
+{
+    progress.secondsLeft = currentMap.timeLimit;
+    progress.stepCounter = 0;
 }

@@ -14,6 +14,11 @@ extern bool stageReady;
 // taken stay taken and enemies that died stay dead.
 void restartStage();
 
+// Three balls, no gold, no cups: the counters of a new game.
+void newGameProgress();
+// The current map's full clock.
+void resetStageClock();
+
 // The ball at rest, facing right, playing its first sequence.
 void resetBall();
 // Every tile and pick-up plays its first sequence from its first frame.

@@ -8,7 +8,6 @@
 #include "play/game_start.h"
 #include "play/play_globals.h"
 #include "play/play_loop.h"
-#include "play/progress.h"
 #include "play/stage_start.h"
 
 #include <allegro.h>
@@ -78,7 +77,7 @@ TEST_F(ControlsTest, SpacePausesUntilANewPressAndCannotPauseAgainForASecond)
 
 TEST_F(ControlsTest, SpaceDoesNotPauseARecordingOrAPlayback)
 {
-    for (InputMode mode : {INPUT_RECORD, INPUT_PLAYBACK}) {
+    for (int32_t mode : {INPUT_RECORD, INPUT_PLAYBACK}) {
         SCOPED_TRACE(mode);
         trainingMode = true;
         inputMode = mode;

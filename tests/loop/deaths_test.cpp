@@ -10,7 +10,6 @@
 #include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "play/play_loop.h"
-#include "play/progress.h"
 
 #include <allegro.h>
 

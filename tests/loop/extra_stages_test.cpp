@@ -7,7 +7,7 @@
 #include "data/statistics.h"
 #include "play/game_start.h"
 #include "play/play_loop.h"
-#include "play/progress.h"
+#include "play/play_globals.h"
 
 #include <allegro.h>
 

@@ -10,7 +10,6 @@
 #include "play/game_start.h"
 #include "play/play_globals.h"
 #include "play/play_loop.h"
-#include "play/progress.h"
 #include "play/stage_start.h"
 
 #include <allegro.h>

@@ -11,7 +11,6 @@
 #include "play/ball.h"
 #include "play/pending_play.h"
 #include "play/play_globals.h"
-#include "play/progress.h"
 #include "play/stage_start.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
