@@ -45,7 +45,6 @@ bool startStage()
     }
     endFreeLook(currentMap);
     resetStageClock();
-    ball.alive = true;
     progress.bonusesTaken = 0;
     progress.cupFound = false;
     progress.goldTaken = 0;
