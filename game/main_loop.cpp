@@ -7,6 +7,8 @@
 #include "resources/game_songs.h"
 #include "screens/front_end.h"
 #include "play/play_globals.h"
+#include "play/game_start.h"
+#include "play/play_loop.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ MainLoopSteps MainLoopSteps::game()
     steps.newGameMenu = ::newGameMenu;
     steps.groupPicker = ::groupPicker;
     steps.showFirstTimeHelp = ::showFirstTimeHelp;
-    steps.startGame = pending::startGame;
-    steps.runGame = pending::runGame;
+    steps.startGame = ::startGame;
+    steps.runGame = ::runGame;
     steps.stageSelect = ::stageSelect;
     steps.demoList = pending::demoList;
     steps.settingsMenu = ::settingsMenu;

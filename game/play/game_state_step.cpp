@@ -3,6 +3,8 @@
 #include "play/game_state.h"
 #include "play/pending_play.h"
 #include "play/play_globals.h"
+#include "play/stage_start.h"
+#include "play/camera.h"
 
 namespace {
 
@@ -32,9 +34,9 @@ bool endDying(GameState& gs)
         inputMode = INPUT_PLAY;
         return true;
     }
-    pending::restartStage();
+    restartStage();
     // The camera jumps to the start before the world fades in.
-    pending::stepMap(currentMap);
+    stepMap(currentMap);
     gs.state = STATE_PLAY;
     gs.counter = 0;
     fadeInFromBlack();

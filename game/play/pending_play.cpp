@@ -2,9 +2,7 @@
 
 namespace pending {
 
-void stepMap(Map&) {}
-void restartStage() {}
-
+void makeTimeText() {}
 void saveDemo(int32_t) {}
 char playbackName[80] = {};
 

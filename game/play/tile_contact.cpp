@@ -11,6 +11,7 @@
 #include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
+#include "play/camera.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ void teleport(const Tile& tile, GameObject& b)
     b.fallSpeed = 0;
     b.jumpSpeed = 0;
     b.vx = 0;
-    pending::stepMap(currentMap);
+    stepMap(currentMap);
     soundEffects[SND_TELEPORT].playSample();
     fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);

@@ -13,6 +13,8 @@
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
+#include "play/stage_start.h"
+#include "play/play_loop.h"
 
 #include <allegro.h>
 
@@ -52,13 +54,13 @@ void playAttempt(int stage)
 {
     trainingMode = true;
     inputMode = INPUT_PLAY;
-    std::snprintf(pending::currentMapFile, sizeof pending::currentMapFile, "%s", mapFiles[stage]);
-    if (!pending::startStage())
+    std::snprintf(currentMapFile, sizeof currentMapFile, "%s", mapFiles[stage]);
+    if (!startStage())
         return;
-    while (pending::runGame() == 1) {
+    while (runGame() == 1) {
         inputMode = INPUT_RECORD;
-        pending::recordDelay = 30;
-        pending::startStage();
+        recordDelay = 30;
+        startStage();
     }
 }
 
