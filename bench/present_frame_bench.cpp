@@ -6,6 +6,7 @@
 // windowed mode; without one the buffers are memory bitmaps and only the copy
 // or stretch into the output bitmap is measured.
 #include "data/settings.h"
+#include "memory_screen.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
 
@@ -21,58 +22,17 @@ namespace {
 
 bool haveDisplay = false;
 
-struct Config {
-    const char* name;
-    BuildConfig build;
-};
-
-const Config kConfigs[] = {
-    {"LD8", {320, 240, RenderMethod::DoubleBuffer, 8, "", ""}},
-    {"LP8", {320, 240, RenderMethod::PageFlip, 8, "", ""}},
-    {"HD8", {640, 480, RenderMethod::DoubleBuffer, 8, "", ""}},
-    {"HP8", {640, 480, RenderMethod::PageFlip, 8, "", ""}},
-    {"LD16", {320, 240, RenderMethod::DoubleBuffer, 16, "", ""}},
-    {"LP16", {320, 240, RenderMethod::PageFlip, 16, "", ""}},
-    {"HD16", {640, 480, RenderMethod::DoubleBuffer, 16, "", ""}},
-    {"HP16", {640, 480, RenderMethod::PageFlip, 16, "", ""}},
-};
-
-void destroy(BITMAP*& b)
-{
-    if (b)
-        destroy_bitmap(b);
-    b = nullptr;
-}
-
-void useMemoryBuffers()
-{
-    destroy(virtualScreen);
-    destroy(vScreen);
-    destroy(page1);
-    destroy(page2);
-    set_color_depth(buildConfig.colorDepth);
-    if (buildConfig.eightBit())
-        set_palette(default_palette);
-    virtualScreen = create_bitmap(320, 240);
-    if (buildConfig.pageFlip()) {
-        page1 = create_bitmap(screenWidth, screenHeight);
-        page2 = create_bitmap(screenWidth, screenHeight);
-        activePage = page2;
-    } else {
-        vScreen = create_bitmap(screenWidth, screenHeight);
-    }
-}
-
 void presentFrames(benchmark::State& state, BuildConfig build)
 {
-    buildConfig = build;
-    screenWidth = build.width;
-    screenHeight = build.height;
-    fullScreen = false;
-    if (haveDisplay)
+    if (haveDisplay) {
+        buildConfig = build;
+        screenWidth = build.width;
+        screenHeight = build.height;
+        fullScreen = false;
         applyScreenMode();
-    else
-        useMemoryBuffers();
+    } else {
+        useMemoryBuffers(build);
+    }
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
             putpixel(virtualScreen, x, y, makecol(x & 255, y & 255, (x ^ y) & 255));
@@ -95,7 +55,7 @@ int main(int argc, char** argv)
         return 1;
     std::printf("Presenting to %s\n", haveDisplay ? "a window on the display" : "memory bitmaps (no display)");
 
-    for (const Config& c : kConfigs) {
+    for (const NamedBuild& c : kBuilds) {
         benchmark::RegisterBenchmark((std::string("presentFrame/") + c.name).c_str(), presentFrames, c.build)
             ->ArgName("fps")
             ->Arg(0)
