@@ -7,7 +7,10 @@ namespace pending {
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
+char currentMapFile[80] = {};
+Progress progress;
 bool startGame(int) { return false; }
+bool startStage() { return false; }
 void runGame() {}
 
 void drawWorld() {}
@@ -25,7 +28,6 @@ int newGameMenu() { return 2; }
 int groupPicker() { return -1; }
 void showFirstTimeHelp() {}
 void stageSelect() {}
-void demoList() {}
 void settingsMenu() {}
 void extrasMenu() {}
 

@@ -12,10 +12,20 @@
 namespace pending {
 
 // Play.
-enum InputMode { INPUT_PLAY };
+enum InputMode { INPUT_PLAY, INPUT_PLAYBACK, INPUT_RECORD };
 extern InputMode inputMode;
 extern bool trainingMode;
+extern char currentMapFile[80];
+// The running game's counters that the demos read.
+struct Progress {
+    int32_t bonusesTaken = 0;
+    int32_t cups = 0;
+    int32_t secondsLeft = 0;
+    int32_t stepCounter = 0;
+};
+extern Progress progress;
 bool startGame(int group);
+bool startStage();
 void runGame();
 // The picture under the world fades; draw nothing.
 void drawWorld();
@@ -30,7 +40,6 @@ int newGameMenu();
 int groupPicker();
 void showFirstTimeHelp();
 void stageSelect();
-void demoList();
 void settingsMenu();
 void extrasMenu();
 

@@ -17,6 +17,7 @@
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
+#include "screens/demo_list.h"
 
 
 #include <allegro.h>
@@ -115,7 +116,7 @@ void mainLoop()
             fadeOut();
             menuSong.stopSong();
             countStats = false;
-            pending::demoList();
+            demoList();
             break;
         case MENU_SETTINGS:
             pending::settingsMenu();
