@@ -1,34 +1,29 @@
 #include "pending_steps.h"
 
-#include "platform/frame_loop.h"
-#include "platform/input_state.h"
+#include "data/unlock_file.h"
 
 namespace pending {
+
+int32_t unlockedGroupCount()
+{
+    for (int32_t g = 0; g < kUnlockEntries; ++g) {
+        if (groupUnlocked[g] == 0)
+            return g;
+    }
+    return kUnlockEntries;
+}
 
 InputMode inputMode = INPUT_PLAY;
 bool trainingMode = false;
 char currentMapFile[80] = {};
+int32_t recordDelay = 0;
 Progress progress;
+uint8_t inputRecord[kInputRecordSize] = {};
 bool startGame(int) { return false; }
 bool startStage() { return false; }
-void runGame() {}
+int runGame() { return 0; }
 
 void drawWorld() {}
 void drawCounters() {}
-
-void titleAnimation() {}
-
-int mainMenu()
-{
-    runFrameLoop([] { return currentInput.keys[KEY_ESC]; }, [] {});
-    return 5;
-}
-
-int newGameMenu() { return 2; }
-int groupPicker() { return -1; }
-void showFirstTimeHelp() {}
-void stageSelect() {}
-void settingsMenu() {}
-void extrasMenu() {}
 
 } // namespace pending

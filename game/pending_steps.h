@@ -5,17 +5,21 @@
 // do nothing, except where noted.
 #pragma once
 
-#include <allegro.h>
-
 #include <cstdint>
 
 namespace pending {
+
+// Stage clear and progress.
+// As the game will have it: the index of the first group that is not
+// unlocked, 99 when all are.
+int32_t unlockedGroupCount();
 
 // Play.
 enum InputMode { INPUT_PLAY, INPUT_PLAYBACK, INPUT_RECORD };
 extern InputMode inputMode;
 extern bool trainingMode;
 extern char currentMapFile[80];
+extern int32_t recordDelay;
 // The running game's counters that the demos read.
 struct Progress {
     int32_t bonusesTaken = 0;
@@ -24,23 +28,15 @@ struct Progress {
     int32_t stepCounter = 0;
 };
 extern Progress progress;
+// The steering of every logic step of an attempt, which a demo stores.
+inline constexpr int32_t kInputRecordSize = 9001;
+extern uint8_t inputRecord[kInputRecordSize];
 bool startGame(int group);
 bool startStage();
-void runGame();
+// 0: play ended; 1: training asks to record a demo.
+int runGame();
 // The picture under the world fades; draw nothing.
 void drawWorld();
 void drawCounters();
-
-// Front-end screens.
-void titleAnimation();
-// Runs the frame loop on the cleared screen until ESC and then returns 5,
-// the Exit entry.
-int mainMenu();
-int newGameMenu();
-int groupPicker();
-void showFirstTimeHelp();
-void stageSelect();
-void settingsMenu();
-void extrasMenu();
 
 } // namespace pending

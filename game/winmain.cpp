@@ -5,7 +5,7 @@
 #include "data/settings.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
+#include "main_loop.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/log.h"
@@ -17,15 +17,12 @@
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
-#include "screens/demo_list.h"
+#include "screens/front_end.h"
 
 
 #include <allegro.h>
 
 namespace {
-
-enum MainMenuEntry { MENU_PLAY, MENU_TRAINING, MENU_DEMO_PLAYBACK, MENU_SETTINGS, MENU_EXTRA, MENU_EXIT };
-enum NewGameEntry { NEW_GAME, NEW_GAME_CONTINUE };
 
 void startUpLog()
 {
@@ -61,75 +58,6 @@ void loadFontAndSheet()
     gameFont.sheet = loadPicture("BITMAP\\GENERAL\\FONT.BMP");
     if (!gameFont.sheet)
         logger.writeLog("Unable to load FONT.BMP");
-}
-
-// A game from the Play menu: New Game from the first group, Continue from a
-// chosen open group.
-void startPlay(int group, bool offerHelp)
-{
-    pending::trainingMode = false;
-    pending::inputMode = pending::INPUT_PLAY;
-    fadeOut();
-    menuSong.stopSong();
-    if (offerHelp && firstTime)
-        pending::showFirstTimeHelp();
-    countStats = true;
-    pending::startGame(group);
-    pending::runGame();
-}
-
-void playMenu()
-{
-    for (;;) {
-        const int choice = pending::newGameMenu();
-        if (choice == NEW_GAME) {
-            startPlay(0, true);
-            return;
-        }
-        if (choice != NEW_GAME_CONTINUE)
-            return;
-        // Backing out of the group list returns to the Play menu, not the main menu.
-        const int group = pending::groupPicker();
-        if (group != -1) {
-            startPlay(group, false);
-            return;
-        }
-    }
-}
-
-void mainLoop()
-{
-    for (;;) {
-        if (!menuSong.playing)
-            menuSong.playSong();
-        switch (pending::mainMenu()) {
-        case MENU_PLAY:
-            playMenu();
-            break;
-        case MENU_TRAINING:
-            fadeOut();
-            menuSong.stopSong();
-            countStats = true;
-            pending::stageSelect();
-            break;
-        case MENU_DEMO_PLAYBACK:
-            fadeOut();
-            menuSong.stopSong();
-            countStats = false;
-            demoList();
-            break;
-        case MENU_SETTINGS:
-            pending::settingsMenu();
-            break;
-        case MENU_EXTRA:
-            pending::extrasMenu();
-            break;
-        case MENU_EXIT:
-            return;
-        default:
-            break;
-        }
-    }
 }
 
 void shutDown()
@@ -198,11 +126,11 @@ int WinMain()
     logger.setIndent(0);
     logger.writeLog("--- Done Loading ---");
 
-    pending::titleAnimation();
+    titleAnimation();
     menuSong.loadSong("MUSIC\\wander.it");
     countUp(stats.gamesStarted);
 
-    mainLoop();
+    runMainLoop();
     shutDown();
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "data/map.h"
 #include "pending_steps.h"
 #include "platform/text_helpers.h"
-#include "play/demo_input.h"
 #include "screens/message_box.h"
 
 #include <algorithm>
@@ -15,6 +14,11 @@
 #include <string>
 #include <optional>
 #include <vector>
+
+// The demo file holds the play loop's record whole.
+static_assert(pending::kInputRecordSize == int32_t(pomrel::kDemoSteps));
+
+char playbackName[80] = {};
 
 void DemoInfo::initDemoInfo()
 {
@@ -64,7 +68,7 @@ bool loadDemo(const char* path)
     storeText(currentMap.mapName, demo->mapName);
     storeText(currentMap.timeText, demo->timeText);
     // The cup counter is not restored: the play loop resets the counters when the run starts.
-    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), inputRecord);
+    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), pending::inputRecord);
     return true;
 }
 
@@ -76,6 +80,6 @@ bool writeDemo(const char* path, int32_t outcome)
     demo.mapName = fieldText(currentMap.mapName);
     demo.timeText = fieldText(currentMap.timeText);
     demo.cups = pending::progress.cups;
-    std::copy(std::begin(inputRecord), std::end(inputRecord), demo.inputRecord.begin());
+    std::copy(std::begin(pending::inputRecord), std::end(pending::inputRecord), demo.inputRecord.begin());
     return pomrel::writeFileBytes(pomrel::resolvePath(path), pomrel::writeDemoFile(demo));
 }

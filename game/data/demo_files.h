@@ -18,12 +18,17 @@ struct DemoInfo {
     int32_t outcome;
 };
 
+// The file name of the demo being played back, for the intro's
+// "Playback of " line.
+extern char playbackName[80];
+
 // Fills info from the demo file at path; false, leaving info as it was and
 // without a message, when the file cannot be opened.
 bool readDemoHeader(const char* path, DemoInfo& info);
 
 // Loads the demo at path for playback: its map file into currentMapFile, its
-// map name and clear time into currentMap, its steering into inputRecord.
+// map name and clear time into currentMap, its steering into the play
+// loop's record.
 // False, with a message box, when the file cannot be opened. What a short
 // file lacks plays as no steering.
 bool loadDemo(const char* path);

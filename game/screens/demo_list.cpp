@@ -9,7 +9,6 @@
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
-#include "play/demo_input.h"
 #include "resources/font.h"
 #include "resources/picture.h"
 #include "resources/sound_effects.h"
@@ -86,7 +85,6 @@ void playBack(const char* fileName)
         return;
     }
     logger.writeLog("Finished loading!");
-    resetPlaybackSpeed();
     // The map loader has shown its message when the stage cannot start.
     if (pending::startStage())
         pending::runGame();

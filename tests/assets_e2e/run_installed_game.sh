@@ -2,7 +2,8 @@
 # Starts a game build in a copy of the installed game folder, with a sound
 # device that plays into nothing, and presses no key until loading is done:
 # a loader that failed would show a message screen and wait for one. Then
-# ESC ends the game, and its log must not hold a single "Unable to".
+# the main menu's Exit ends the game, and its log must not hold a single
+# "Unable to".
 # Usage: run_installed_game.sh path/to/PMR11_xxx path/to/game-folder
 set -euo pipefail
 
@@ -42,12 +43,20 @@ grep -q -- '--- Done Loading ---' pomrel.log || fail "loading did not finish wit
 window=$(xdotool search --name '^Pomrel$' 2>/dev/null | head -n1)
 [ -n "$window" ] || fail "no window titled Pomrel"
 xdotool mousemove --window "$window" 10 10
-for _ in $(seq 50); do
+# The player leaves through the main menu's Exit (Up from "Play", then
+# ENTER; the ESC after them closes any other menu that a lost or doubled key
+# opened instead).
+press() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.1
+}
+for _ in $(seq 40); do
   kill -0 "$game_pid" 2>/dev/null || break
-  xdotool keydown Escape
-  sleep 0.1
-  xdotool keyup Escape
-  sleep 0.1
+  press Up
+  press Return
+  press Escape
 done
 status=0
 wait "$game_pid" || status=$?

@@ -8,13 +8,13 @@
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
+#include "data/demo_files.h"
 #include "data/map.h"
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
-#include "play/demo_input.h"
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
 
@@ -66,8 +66,7 @@ protected:
         pending::trainingMode = false;
         pending::progress = pending::Progress{};
         std::memset(pending::currentMapFile, 0, sizeof pending::currentMapFile);
-        std::fill(std::begin(inputRecord), std::end(inputRecord), uint8_t(0));
-        inputIndex = 0;
+        std::fill(std::begin(pending::inputRecord), std::end(pending::inputRecord), uint8_t(0));
         std::memset(playbackName, 0, sizeof playbackName);
         currentMap.mapName[0] = currentMap.timeText[0] = '\0';
     }

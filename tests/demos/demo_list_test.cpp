@@ -94,8 +94,8 @@ TEST_F(DemoList, ConfirmLoadsTheDemoForPlayback)
 {
     pomrel::DemoFile demo = demoOf("Cliffs", pomrel::kDemoCleared, "00:58:33");
     demo.mapFile = "CLIFFS.MAP";
-    demo.inputRecord[0] = STEER_RIGHT;
-    demo.inputRecord[9000] = STEER_LEFT;
+    demo.inputRecord[0] = 2;
+    demo.inputRecord[9000] = 1;
     writeDemo("RUN.PDM", demo);
     pending::inputMode = pending::INPUT_RECORD;
 
@@ -112,8 +112,8 @@ TEST_F(DemoList, ConfirmLoadsTheDemoForPlayback)
     EXPECT_STREQ(pending::currentMapFile, "CLIFFS.MAP");
     EXPECT_STREQ(currentMap.mapName, "Cliffs");
     EXPECT_STREQ(currentMap.timeText, "00:58:33");
-    EXPECT_EQ(inputRecord[0], STEER_RIGHT);
-    EXPECT_EQ(inputRecord[9000], STEER_LEFT);
+    EXPECT_EQ(pending::inputRecord[0], 2);
+    EXPECT_EQ(pending::inputRecord[9000], 1);
     const std::vector<std::string> expectedLog = {"--- Demo playback ---", " Loading DEMO: RUN.PDM",
                                                   " Finished loading!"};
     EXPECT_EQ(logLines(), expectedLog);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts one game build in an empty working directory on the current display,
-# leaves it with ESC and checks the window size, the exit status and the log.
+# leaves it through the main menu's Exit and checks the window size, the exit
+# status and the log.
 # Usage: run_build.sh path/to/PMR11_xxx
 set -euo pipefail
 
@@ -44,7 +45,7 @@ done
 # game polls the key state, so a key is held for a moment. In an empty folder
 # every loader reports its missing file on a message screen that waits for a
 # key: F2, the record action, closes each of them until loading is done
-# (ESC or ENTER still down when the main menu opens would act there).
+# (F2 does nothing in the menus that follow).
 xdotool mousemove --window "$window" 10 10
 for _ in $(seq 100); do
   grep -q -- '--- Done Loading ---' pomrel.log 2>/dev/null && break
@@ -59,13 +60,23 @@ grep -q -- '--- Done Loading ---' pomrel.log || fail "loading did not finish"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 
-# The main loop runs once loading is done; ESC is pressed until the game has ended.
-for _ in $(seq 50); do
+# The main loop runs once loading and the title animation (which reads no
+# keys) are done. The player leaves as anyone would: Up, from "Play" round to
+# "Exit", then ENTER. Every menu opens with its cursor on the first row and
+# has "Exit" or "Return" last, so should a key get lost or move the cursor
+# twice, ENTER opens another menu, which the ESC that follows (or the next
+# Up and ENTER) closes, and the main menu comes back with the cursor on "Play".
+press() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.1
+}
+for _ in $(seq 40); do
   kill -0 "$game_pid" 2>/dev/null || break
-  xdotool keydown Escape
-  sleep 0.1
-  xdotool keyup Escape
-  sleep 0.1
+  press Up
+  press Return
+  press Escape
 done
 status=0
 wait "$game_pid" || status=$?

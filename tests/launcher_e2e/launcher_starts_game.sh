@@ -59,6 +59,8 @@ game="$work/BIN/PMR11_HD16"
 [ -x "$game" ] || fail "no game build at $game"
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+# A real window on the test display, whatever platform the unit tests run on.
+export QT_QPA_PLATFORM=xcb
 "$work/Pomrel" 2>"$work/launcher.stderr" &
 launcher_pid=$!
 
@@ -105,13 +107,16 @@ grep -q 'Loading SETTINGS.DAT' "$work/pomrel.log" || fail "the game did not read
 screen_size=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) .*/\1/p')
 xwininfo -root -tree | grep -q " ${screen_size}+0+0 " || fail "no window covers the ${screen_size} screen"
 
-# ESC leaves the game's menus until the game has ended; its Exit writes the
-# settings back, full screen included.
-for _ in $(seq 50); do
+# The player leaves through the main menu's Exit (Up from "Play", then
+# ENTER; the ESC after them closes any other menu that a lost or doubled key
+# opened instead); Exit writes the settings back, full screen included.
+for _ in $(seq 40); do
   kill -0 "$game_pid" 2>/dev/null || break
+  press Up
+  press Return
   press Escape
 done
-wait_for 50 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end with ESC"
+wait_for 50 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end through Exit"
 game_pid=
 [ "$(numbers "$work/SETTINGS.DAT")" = "1 1 1 0 1 1" ] ||
   fail "the game wrote SETTINGS.DAT as '$(numbers "$work/SETTINGS.DAT")'"

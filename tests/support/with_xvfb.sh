@@ -11,7 +11,7 @@ if [ "${1:-}" = "-s" ]; then
 fi
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "$screen_spec" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$screen_spec" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 cleanup() {
   kill "$xvfb_pid" 2>/dev/null || true

@@ -1,4 +1,3 @@
-#include "pending_steps.h"
 #include "platform/frame_loop.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
@@ -46,20 +45,4 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     EXPECT_EQ(steps, 7);
     EXPECT_EQ(polls, 7);  // a fresh snapshot for every step
     EXPECT_EQ(tickCounter, 3);  // the deciding step's tick and the rest stay for the next loop
-}
-
-TEST_F(FrameLoopTest, MainLoopStandInLeavesOnEscWithTheExitEntry)
-{
-    useBuild("LP8");
-    int polls = 0;
-    setInputSource([&polls](InputSnapshot& s) { s.keys[KEY_ESC] = ++polls == 4; });
-    int frames = 0;
-    framePresentedHook = [&frames] {
-        ++frames;
-        tickCounter += 2;
-    };
-    tickCounter = 1;
-    EXPECT_EQ(pending::mainMenu(), 5);
-    EXPECT_EQ(frames, 2);
-    EXPECT_EQ(tickCounter, 2);  // the step that saw ESC keeps its tick
 }
