@@ -7,6 +7,7 @@
 #include "resources/game_songs.h"
 #include "screens/demo_list.h"
 #include "screens/front_end.h"
+#include "play/play_globals.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ void leaveMenuForPlay(bool statistics)
 // while it is due), Continue from a chosen open group.
 void startPlay(const MainLoopSteps& steps, int group, bool offerHelp)
 {
-    pending::trainingMode = false;
-    pending::inputMode = pending::INPUT_PLAY;
+    trainingMode = false;
+    inputMode = INPUT_PLAY;
     leaveMenuForPlay(true);
     if (offerHelp && firstTime)
         steps.showFirstTimeHelp();

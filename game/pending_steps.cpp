@@ -13,8 +13,6 @@ int32_t unlockedGroupCount()
     return kUnlockEntries;
 }
 
-InputMode inputMode = INPUT_PLAY;
-bool trainingMode = false;
 char currentMapFile[80] = {};
 int32_t recordDelay = 0;
 Progress progress;
@@ -24,6 +22,5 @@ bool startStage() { return false; }
 int runGame() { return 0; }
 
 void drawWorld() {}
-void drawCounters() {}
 
 } // namespace pending

@@ -15,9 +15,6 @@ namespace pending {
 int32_t unlockedGroupCount();
 
 // Play.
-enum InputMode { INPUT_PLAY, INPUT_PLAYBACK, INPUT_RECORD };
-extern InputMode inputMode;
-extern bool trainingMode;
 extern char currentMapFile[80];
 extern int32_t recordDelay;
 // The running game's counters that the demos read.
@@ -37,6 +34,5 @@ bool startStage();
 int runGame();
 // The picture under the world fades; draw nothing.
 void drawWorld();
-void drawCounters();
 
 } // namespace pending

@@ -14,6 +14,7 @@
 #include "platform/video.h"
 #include "play/fades.h"
 #include "play/game_graphics.h"
+#include "play/play_globals.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"

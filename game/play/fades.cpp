@@ -4,6 +4,7 @@
 #include "platform/frame_loop.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
+#include "play/counters_drawing.h"
 #include "play/game_graphics.h"
 
 #include <allegro.h>
@@ -15,7 +16,7 @@ constexpr int kAlphaStep = 12;
 void drawWorldAndCounters()
 {
     pending::drawWorld();
-    pending::drawCounters();
+    drawCounters();
 }
 
 } // namespace

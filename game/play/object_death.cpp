@@ -4,8 +4,8 @@
 #include "data/map.h"
 #include "platform/utilities.h"
 #include "play/float_to_int.h"
+#include "play/game_state.h"
 #include "play/particles.h"
-#include "play/pending_play.h"
 #include "resources/sound_effects.h"
 
 #include <allegro.h>
@@ -60,5 +60,5 @@ void ballDies(Ball& b)
     soundEffects[SND_DIE].playSample();
     burst(b, makecol(255, 0, 255));
     b.alive = false;
-    pending::setGameState(pending::STATE_DYING);
+    setGameState(STATE_DYING);
 }

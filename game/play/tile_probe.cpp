@@ -1,10 +1,11 @@
 #include "play/tile_probe.h"
 
 #include "data/map.h"
-#include "platform/utilities.h"
 #include "play/ball.h"
-#include "play/float_to_int.h"
-#include "play/pending_play.h"
+#include "play/bonus_pickup.h"
+#include "play/enemy_contact.h"
+#include "play/placed_box.h"
+#include "play/tile_contact.h"
 
 namespace {
 
@@ -21,23 +22,22 @@ bool beyondMapEdge(const GameObject& obj)
 bool probe(Box Tile::*part, const Box& box, GameObject& obj)
 {
     bool hit = beyondMapEdge(obj);
-    const int32_t x = truncateToInt(float(box.x) + obj.x);
-    const int32_t y = truncateToInt(float(box.y) + obj.y);
+    const PlacedBox probed = placedBox(box, obj);
     if (currentMap.mapTiles) {
         for (int32_t i = 0; i < currentMap.mapTileCount; ++i) {
             const Box& tileBox = currentMap.mapTiles[i].*part;
             if (!tileBox.enabled)
                 continue;
-            if (rectsOverlap(x, y, box.w, box.h, tileBox.x, tileBox.y, tileBox.w, tileBox.h)) {
-                pending::touchTile(i, obj);
+            if (overlaps(probed, {tileBox.x, tileBox.y, tileBox.w, tileBox.h})) {
+                touchTile(i, obj);
                 hit = true;
             }
         }
     }
     // The ball meets pick-ups and enemies on every probe, whatever the tiles say.
     if (&obj == &ball) {
-        pending::collectBonuses(ball);
-        pending::collideEnemies(ball);
+        collectBonuses(ball);
+        collideEnemies(ball);
     }
     return hit;
 }

@@ -1,5 +1,6 @@
 // Training: the list of open stages. Each choice plays one attempt; when the
 // player asks to record, the stage starts again in record mode.
+#include "play/play_globals.h"
 #include "screens/front_end.h"
 
 #include "data/stage_set.h"
@@ -49,13 +50,13 @@ void drawListScreen(BITMAP* picture)
 
 void playAttempt(int stage)
 {
-    pending::trainingMode = true;
-    pending::inputMode = pending::INPUT_PLAY;
+    trainingMode = true;
+    inputMode = INPUT_PLAY;
     std::snprintf(pending::currentMapFile, sizeof pending::currentMapFile, "%s", mapFiles[stage]);
     if (!pending::startStage())
         return;
     while (pending::runGame() == 1) {
-        pending::inputMode = pending::INPUT_RECORD;
+        inputMode = INPUT_RECORD;
         pending::recordDelay = 30;
         pending::startStage();
     }

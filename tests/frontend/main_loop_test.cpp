@@ -1,6 +1,7 @@
 #include "front_end_fixture.h"
 
 #include "main_loop.h"
+#include "play/play_globals.h"
 
 #include <deque>
 
@@ -100,8 +101,8 @@ TEST_F(MainLoop, EveryWayIntoPlayStopsTheMenuSongWhichStartsAgainBeforeTheNextMe
                                                "main (song on)", "main (song on)"}));
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"playSong", "stopSong", "playSong", "stopSong", "playSong",
                                                          "stopSong", "playSong"}));
-    EXPECT_FALSE(pending::trainingMode);
-    EXPECT_EQ(pending::inputMode, pending::INPUT_PLAY);
+    EXPECT_FALSE(trainingMode);
+    EXPECT_EQ(inputMode, INPUT_PLAY);
 }
 
 TEST_F(MainLoop, AFirstStageThatDoesNotLoadIsNotPlayed)

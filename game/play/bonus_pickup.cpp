@@ -1,0 +1,95 @@
+#include "play/bonus_pickup.h"
+
+#include "data/map.h"
+#include "platform/utilities.h"
+#include "play/game_object.h"
+#include "play/game_state.h"
+#include "play/particles.h"
+#include "play/placed_box.h"
+#include "play/play_globals.h"
+#include "resources/sound_effects.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int32_t kGoldPerLife = 25;
+constexpr int32_t kSparkles = 25;
+constexpr int32_t kSparkleLife = 60;
+// Sparkles start anywhere in the pick-up's top-left 12 x 12 pixels.
+constexpr int32_t kSparkleArea = 11;
+// A pick-up whose sheet did not load is taken on touching its cell.
+constexpr int32_t kCellHeight = 16;
+
+PlacedBox bonusRect(const Bonus& bonus)
+{
+    return {bonus.x, bonus.y, 16, bonus.bitmap ? bonus.bitmap->h : kCellHeight};
+}
+
+// Sparks fly out straight; they follow the extra ball.
+void sparkOut(const Bonus& bonus, int32_t colour)
+{
+    for (int32_t i = 0; i < kSparkles; ++i) {
+        const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
+        const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
+        const float vx = float(randomRange(-5, 5));
+        const float vy = float(randomRange(-5, 5));
+        spawnSpark(x, y, colour, vx, vy, kSparkleLife);
+    }
+}
+
+// Every pick-up throws up dots that fall back.
+void sparkleUp(const Bonus& bonus, int32_t colour)
+{
+    for (int32_t i = 0; i < kSparkles; ++i) {
+        const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
+        const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
+        const float vx = float(randomRange(-3, 3));
+        const float vy = float(-randomRange(1, 4));
+        const float ay = hundredths(randomRange(10, 100));
+        spawnParticle(x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
+    }
+}
+
+void takeGold(const Ball& b, const Bonus& bonus, int32_t yellow)
+{
+    soundEffects[SND_GOLD].playSample();
+    ++progress.gold;
+    ++progress.bonusesTaken;
+    ++progress.goldTaken;
+    if (progress.gold < kGoldPerLife)
+        return;
+    ++progress.lives;
+    progress.gold = 0;
+    soundEffects[SND_LIFE].playSample();
+    startOneUpPopup(b.x, b.y);
+    sparkOut(bonus, yellow);
+}
+
+void takeCup()
+{
+    soundEffects[SND_CUP].playSample();
+    ++progress.cups;
+    ++progress.bonusesTaken;
+    progress.cupFound = true;
+}
+
+} // namespace
+
+void collectBonuses(Ball& b)
+{
+    if (!currentMap.bonuses)
+        return;
+    const int32_t yellow = makecol(255, 255, 0);
+    for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
+        Bonus& bonus = currentMap.bonuses[i];
+        if (!bonus.alive || !overlaps(bonusRect(bonus), placedBox(b.bodyBox, b)))
+            continue;
+        bonus.alive = false;
+        if (bonus.isCup == 0)
+            takeGold(b, bonus, yellow);
+        else
+            takeCup();
+        sparkleUp(bonus, yellow);
+    }
+}

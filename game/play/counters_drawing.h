@@ -1,0 +1,5 @@
+// The four counters across the top of the play screen: gold, cups, balls
+// and the stage clock, each an icon followed by "x " and its value.
+#pragma once
+
+void drawCounters();

@@ -1,0 +1,90 @@
+#include "play/enemy_contact.h"
+
+#include "common/map_format.h"
+#include "data/map.h"
+#include "data/statistics.h"
+#include "play/placed_box.h"
+#include "play/tile_probe.h"
+#include "resources/sound_effects.h"
+
+namespace {
+
+// The sequence an enemy shows when it has bounced or caught the ball.
+constexpr int32_t kHitSequence = 1;
+constexpr float kBounceSpeed = 8.0f;
+constexpr float kPushSpeed = 4.0f;
+
+// A push probes the tiles, and that probe meets the enemies again, so the
+// ball is pushed on one pixel per nested probe until it is clear of the
+// pusher: at most 16 pixels for one pusher. Between two pushers facing each
+// other it would never be clear, and every level would push both ways, so
+// the pushes of one contact, nested or not, end after this many.
+constexpr int32_t kMaxChainedPushes = 64;
+int32_t pushDepth = 0;
+int32_t pushesInChain = 0;
+
+void bounce(Ball& b, Enemy& enemy)
+{
+    soundEffects[SND_JUMP].playSample();
+    b.jumping = true;
+    b.falling = false;
+    b.jumpSpeed = kBounceSpeed;
+    enemy.anim.playAnim(kHitSequence);
+}
+
+// Only the ball's core counts: an evil enemy that grazes the rim of the ball
+// does nothing.
+void catchBall(Ball& b, Enemy& enemy)
+{
+    if (!overlaps(placedBox(b.hurtBox, b), placedBox(enemy.bodyBox, enemy)))
+        return;
+    countBallLost(deathsByEnemy);
+    b.die();
+    enemy.anim.playAnim(kHitSequence);
+}
+
+// The pixel is taken back when it ended in a solid tile or beyond the map edge.
+void push(Ball& b, const Enemy& enemy)
+{
+    if (pushesInChain >= kMaxChainedPushes)
+        return;
+    ++pushesInChain;
+    soundEffects[SND_JUMP].playSample();
+    const float step = enemy.x < b.x ? 1.0f : -1.0f;
+    b.x += step;
+    b.vx = step * kPushSpeed;
+    ++pushDepth;
+    const bool blocked = hitsTileBody(b.bodyBox, b);
+    --pushDepth;
+    if (blocked)
+        b.x -= step;
+}
+
+} // namespace
+
+bool collideEnemies(Ball& b)
+{
+    if (!b.alive || !mapEnemies)
+        return false;
+    if (pushDepth == 0)
+        pushesInChain = 0;
+    for (int32_t i = 0; i < mapEnemyCount; ++i) {
+        Enemy& enemy = mapEnemies[i];
+        if (!enemy.alive || !overlaps(placedBox(b.bodyBox, b), placedBox(enemy.bodyBox, enemy)))
+            continue;
+        switch (enemy.type) {
+        case pomrel::ENEMY_HAPPY:
+            bounce(b, enemy);
+            break;
+        case pomrel::ENEMY_EVIL:
+            catchBall(b, enemy);
+            break;
+        case pomrel::ENEMY_OTHER_BALL:
+            push(b, enemy);
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,78 @@
+#include "data/map.h"
+#include "play/fades.h"
+#include "play/game_state.h"
+#include "play/pending_play.h"
+#include "play/play_globals.h"
+
+namespace {
+
+// Demo outcome of a recorded attempt that lost its ball.
+constexpr int32_t kDemoLost = 1;
+
+// Training plays with 99 balls that are never used up, so a lost ball there
+// always leads back into the stage or, in a demo, ends the attempt. True
+// when the attempt has ended: nothing more happens in this step.
+bool endDying(GameState& gs)
+{
+    if (!trainingMode)
+        --progress.lives;
+    // Below zero only if something else took a ball too; it ends the game all the same.
+    if (progress.lives <= 0) {
+        gs.state = STATE_GAME_OVER;
+        gs.counter = 0;
+        return false;
+    }
+    fadeWorldToBlack();
+    if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
+        quitRequested = true;
+        if (inputMode == INPUT_RECORD) {
+            pending::saveDemo(kDemoLost);
+            fadeOut();
+        }
+        inputMode = INPUT_PLAY;
+        return true;
+    }
+    pending::restartStage();
+    // The camera jumps to the start before the world fades in.
+    pending::stepMap(currentMap);
+    gs.state = STATE_PLAY;
+    gs.counter = 0;
+    fadeInFromBlack();
+    return false;
+}
+
+void stepPopup(GameState& gs)
+{
+    if (!gs.popupOn)
+        return;
+    ++gs.popupSteps;
+    gs.popupY -= 0.5f;
+    if (gs.popupSteps >= kPopupSteps)
+        gs.popupOn = false;
+}
+
+} // namespace
+
+void stepGameState(GameState& gs)
+{
+    switch (gs.state) {
+    case STATE_INTRO:
+        if (++gs.counter == kIntroSteps)
+            gs.state = STATE_PLAY;
+        break;
+    case STATE_DYING:
+        // An ended demo attempt leaves the popup where it was.
+        if (++gs.counter == kDyingSteps && endDying(gs))
+            return;
+        break;
+    case STATE_GAME_OVER:
+        if (++gs.counter == kGameOverSteps) {
+            fadeWorldToBlack();
+            quitRequested = true;
+        }
+        break;
+    default:
+        break;
+    }
+    stepPopup(gs);
+}

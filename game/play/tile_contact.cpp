@@ -1,0 +1,108 @@
+#include "play/tile_contact.h"
+
+#include "common/map_format.h"
+#include "data/map.h"
+#include "data/statistics.h"
+#include "platform/utilities.h"
+#include "play/ball.h"
+#include "play/fades.h"
+#include "play/float_to_int.h"
+#include "play/particles.h"
+#include "play/pending_play.h"
+#include "play/play_globals.h"
+#include "resources/sound_effects.h"
+
+#include <algorithm>
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int32_t kTeleportSparks = 25;
+constexpr int32_t kSparkLife = 60;
+
+void spring(const Tile& tile, GameObject& obj)
+{
+    soundEffects[SND_JUMP].playSample();
+    obj.jumping = true;
+    obj.falling = false;
+    obj.onGround = false;
+    obj.jumpSpeed = tile.flag1;
+}
+
+// A marker turns an object once; it turns it again only after another marker has.
+void turn(int32_t tileIndex, GameObject& obj)
+{
+    if (obj.lastTurnTile == tileIndex)
+        return;
+    obj.lastTurnTile = tileIndex;
+    obj.direction = -obj.direction;
+}
+
+// The target comes unchecked from the map file. One outside the map would
+// leave the ball stuck beyond the edge or falling to its death, so it is
+// held to the nearest place where the whole ball is inside the map.
+float heldInMap(float target, int32_t cells)
+{
+    const float last = float(std::max<int64_t>(0, int64_t(cells) * 16 - 16));
+    return std::clamp(target, 0.0f, last);
+}
+
+// The fades run their own frame loops inside this logic step, so the world
+// is seen going dark, the camera jumping and the world coming back.
+void teleport(const Tile& tile, GameObject& b)
+{
+    soundEffects[SND_TELEPORT].playSample();
+    fadeWorldToBlack();
+    b.x = heldInMap(tile.flag1, currentMap.width);
+    b.y = heldInMap(tile.flag2, currentMap.height);
+    b.jumping = false;
+    b.falling = false;
+    b.fallSpeed = 0;
+    b.jumpSpeed = 0;
+    b.vx = 0;
+    pending::stepMap(currentMap);
+    soundEffects[SND_TELEPORT].playSample();
+    fadeInFromBlack();
+    const int32_t x = truncateToInt(b.x + 8);
+    const int32_t y = truncateToInt(b.y + 8);
+    const int32_t white = makecol(255, 255, 255);
+    for (int32_t i = 0; i < kTeleportSparks; ++i) {
+        const float vx = float(randomRange(-5, 5));
+        const float vy = float(randomRange(-5, 5));
+        spawnSpark(x, y, white, vx, vy, kSparkLife);
+    }
+}
+
+} // namespace
+
+void touchTile(int32_t tileIndex, GameObject& obj)
+{
+    if (!currentMap.mapTiles || tileIndex < 0 || tileIndex >= currentMap.mapTileCount)
+        return;
+    const Tile& tile = currentMap.mapTiles[tileIndex];
+    const bool isBall = &obj == &ball;
+    switch (tile.type) {
+    case pomrel::TILE_SPRING:
+        spring(tile, obj);
+        break;
+    case pomrel::TILE_DEADLY:
+        // Whatever touches it is counted as a lost ball, enemies included.
+        countBallLost(deathsByOther);
+        obj.die();
+        break;
+    case pomrel::TILE_TURN:
+        turn(tileIndex, obj);
+        break;
+    case pomrel::TILE_EXIT:
+        if (isBall)
+            stageClear = true;
+        break;
+    case pomrel::TILE_TELEPORT:
+        if (isBall)
+            teleport(tile, obj);
+        break;
+    default:
+        break;
+    }
+}

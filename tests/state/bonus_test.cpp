@@ -1,0 +1,166 @@
+#include "state_fixture.h"
+
+#include "play/bonus_pickup.h"
+
+namespace {
+
+class Bonuses : public StateTest {
+protected:
+    void TearDown() override
+    {
+        if (sheet)
+            destroy_bitmap(sheet);
+        StateTest::TearDown();
+    }
+
+    struct Placed {
+        int32_t x, y;
+        int32_t isCup = 0;
+        BITMAP* bitmap = nullptr;
+    };
+    static void placeBonuses(std::vector<Placed> placed)
+    {
+        currentMap.bonusCount = int32_t(placed.size());
+        currentMap.bonuses.reset(new Bonus[placed.size()]);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            Bonus& b = currentMap.bonuses[i];
+            b.x = placed[i].x;
+            b.y = placed[i].y;
+            b.isCup = placed[i].isCup;
+            b.bitmap = placed[i].bitmap;
+            b.alive = true;
+        }
+    }
+
+    // Dots that fall back (every pick-up) and sparks that fly straight (the
+    // extra ball), all yellow, from the pick-up's top-left 12 x 12 pixels.
+    static void expectParticles(int32_t x, int32_t y, int dots, int sparks)
+    {
+        int dotsSeen = 0, sparksSeen = 0;
+        for (const Particle& p : particles) {
+            if (!p.alive)
+                continue;
+            EXPECT_EQ(p.colour, makecol(255, 255, 0));
+            EXPECT_EQ(p.life, 60);
+            EXPECT_GE(p.x, float(x));
+            EXPECT_LE(p.x, float(x + 11));
+            EXPECT_GE(p.y, float(y));
+            EXPECT_LE(p.y, float(y + 11));
+            EXPECT_EQ(p.ax, 0.0f);
+            if (p.ay == 0.0f) {
+                ++sparksSeen;
+                EXPECT_GE(p.vx, -5.0f);
+                EXPECT_LE(p.vx, 5.0f);
+                EXPECT_GE(p.vy, -5.0f);
+                EXPECT_LE(p.vy, 5.0f);
+            } else {
+                ++dotsSeen;
+                EXPECT_GE(p.vx, -3.0f);
+                EXPECT_LE(p.vx, 3.0f);
+                EXPECT_GE(p.vy, -4.0f);
+                EXPECT_LE(p.vy, -1.0f);
+                EXPECT_GE(p.ay, 0.1f);
+                EXPECT_LE(p.ay, 1.0f);
+            }
+        }
+        EXPECT_EQ(dotsSeen, dots);
+        EXPECT_EQ(sparksSeen, sparks);
+    }
+
+    BITMAP* sheet = nullptr;
+};
+
+TEST_F(Bonuses, GoldCountsAndEvery25thPieceGivesABall)
+{
+    progress.gold = 23;
+    progress.lives = 3;
+    progress.goldTaken = 4;
+    progress.bonusesTaken = 5;
+    placeBonuses({{100, 100}, {104, 100}, {108, 100}});
+    placeBall(100.75f, 95.5f);
+    collectBonuses(ball);
+
+    EXPECT_EQ(progress.gold, 1);
+    EXPECT_EQ(progress.lives, 4);
+    EXPECT_EQ(progress.goldTaken, 7);
+    EXPECT_EQ(progress.bonusesTaken, 8);
+    EXPECT_FALSE(progress.cupFound);
+    EXPECT_EQ(plays(SND_GOLD), 3);
+    EXPECT_EQ(plays(SND_LIFE), 1);
+    EXPECT_TRUE(gameState.popupOn);
+    EXPECT_EQ(gameState.popupX, 100);
+    EXPECT_EQ(gameState.popupY, 95.5f);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(currentMap.bonuses[i].alive);
+    // The 25th was the second piece.
+    clearParticles();
+    placeBonuses({{104, 100}});
+    progress.gold = 24;
+    collectBonuses(ball);
+    expectParticles(104, 100, 25, 25);
+}
+
+TEST_F(Bonuses, CupsAreCountedForTheGameAndMarkTheStage)
+{
+    progress.cups = 2;
+    placeBonuses({{100, 100, 1}});
+    placeBall(100, 100);
+    collectBonuses(ball);
+    EXPECT_EQ(progress.cups, 3);
+    EXPECT_EQ(progress.bonusesTaken, 1);
+    EXPECT_EQ(progress.gold, 0);
+    EXPECT_EQ(progress.goldTaken, 0);
+    EXPECT_TRUE(progress.cupFound);
+    EXPECT_EQ(plays(SND_CUP), 1);
+    expectParticles(100, 100, 25, 0);
+
+    // Taken is taken.
+    collectBonuses(ball);
+    EXPECT_EQ(progress.cups, 3);
+    EXPECT_EQ(plays(SND_CUP), 1);
+}
+
+// A pick-up is 16 wide and as high as its sheet; one whose sheet did not load
+// takes its cell.
+TEST_F(Bonuses, PickUpHeightIsItsSheetsHeight)
+{
+    sheet = create_bitmap(16, 11);
+    struct Case {
+        BITMAP* bitmap;
+        float ballY;
+        bool taken;
+    };
+    const Case cases[] = {{sheet, 111, true}, {sheet, 112, false}, {nullptr, 116, true}, {nullptr, 117, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.bitmap ? "sheet " : "none ") << c.ballY);
+        placeBonuses({{100, 100, 0, c.bitmap}});
+        placeBall(116, c.ballY);
+        collectBonuses(ball);
+        EXPECT_EQ(!currentMap.bonuses[0].alive, c.taken);
+    }
+    placeBonuses({{100, 100, 0, sheet}});
+    placeBall(117, 100);
+    collectBonuses(ball);
+    EXPECT_TRUE(currentMap.bonuses[0].alive);
+}
+
+TEST_F(Bonuses, RollingBallPicksUpOnTheWay)
+{
+    setTiles(floorRow(10));
+    placeBonuses({{140, 148}});
+    placeBall(100, kRestingOnRow10);
+    for (int i = 0; i < 40; ++i)
+        steerAndStep(1);
+    EXPECT_FALSE(currentMap.bonuses[0].alive);
+    EXPECT_EQ(progress.gold, 1);
+    EXPECT_EQ(plays(SND_GOLD), 1);
+}
+
+TEST_F(Bonuses, MapWithoutPickUpsIsFine)
+{
+    placeBall(100, 100);
+    collectBonuses(ball);
+    EXPECT_EQ(progress.bonusesTaken, 0);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// A small stage in play: the map, ball and enemies of the motion tests, with
+// the running game's counters and modes, the stage's state, the statistics
+// and the particle pool put back before and after each test. Sound effects
+// go to a recording stand-in, and ticks come one per frame, so that fades
+// inside a step run to their end and can be counted.
+#pragma once
+
+#include "../game/input_script.h"
+#include "../play/anim_list.h"
+#include "../play/play_fixture.h"
+#include "../sound/recording_sound_library.h"
+
+#include "data/statistics.h"
+#include "play/game_state.h"
+#include "play/particles.h"
+#include "play/pending_play.h"
+#include "play/play_globals.h"
+#include "resources/sound_effects.h"
+
+#include <algorithm>
+#include <string>
+
+class StateTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        PlayTest::SetUp();
+        resetPlayGlobals();
+        setSoundLibrary(&sound);
+        soundAvailable = true;
+        playSound = true;
+        for (int i = 0; i < kSoundEffectSlots; ++i)
+            soundEffects[i].handle = SampleHandle{kFirstHandle + uint32_t(i)};
+        fillRunningList(list, 3);
+    }
+
+    void TearDown() override
+    {
+        for (Sample& s : soundEffects)
+            s.handle = SampleHandle::none;
+        soundAvailable = false;
+        setSoundLibrary(nullptr);
+        currentMap.bonuses.reset();
+        currentMap.bonusCount = 0;
+        resetPlayGlobals();
+        PlayTest::TearDown();
+    }
+
+    static void resetPlayGlobals()
+    {
+        progress = Progress{};
+        gameState = GameState{};
+        inputMode = INPUT_PLAY;
+        trainingMode = false;
+        quitRequested = false;
+        stageClear = false;
+        stats = Statistics{};
+        countStats = false;
+        currentMap.freeLook = false;
+        currentMap.camX = currentMap.camY = 0;
+        currentMap.mapName[0] = '\0';
+        pending::playbackName[0] = '\0';
+        clearParticles();
+    }
+
+    // How often a sound effect was played.
+    int plays(int effect) const
+    {
+        const std::string call = "playSample " + std::to_string(kFirstHandle + uint32_t(effect));
+        return int(std::count(sound.calls.begin(), sound.calls.end(), call));
+    }
+
+    static int liveParticles()
+    {
+        return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
+    }
+
+    // Each fade runs 22 steps of its own.
+    int fades() const { return script.polls / 22; }
+
+    // Tile i of the tiles laid out by setTiles becomes a tile of this kind.
+    static Tile& makeTile(int32_t i, int32_t type, float flag1 = 0, float flag2 = 0)
+    {
+        Tile& t = currentMap.mapTiles[i];
+        t.type = type;
+        t.flag1 = flag1;
+        t.flag2 = flag2;
+        return t;
+    }
+
+    // Enemies of these kinds at these positions, alive, with the boxes the
+    // map loader gives them and an animation that shows its last sequence.
+    struct Placed {
+        int32_t type;
+        float x;
+        float y;
+    };
+    void placeEnemies(std::initializer_list<Placed> enemies)
+    {
+        mapEnemyCount = int32_t(enemies.size());
+        mapEnemies.reset(new Enemy[enemies.size()]);
+        int32_t i = 0;
+        for (const Placed& p : enemies) {
+            Enemy& e = mapEnemies[i++];
+            e.type = p.type;
+            e.x = p.x;
+            e.y = p.y;
+            e.alive = true;
+            e.bodyBox = Box{0, 0, 16, 14, true};
+            e.groundBox = Box{0, 14, 16, 1, true};
+            e.anim.setAnim(&list, nullptr, nullptr, 16, 16);
+            e.anim.playAnim(0);
+        }
+    }
+
+    static constexpr uint32_t kFirstHandle = 100;
+    RecordingSoundLibrary sound;
+    InputScript script;
+    AnimationList list;
+};

@@ -1,0 +1,237 @@
+#include "state_fixture.h"
+
+#include "common/map_format.h"
+#include "play/tile_contact.h"
+#include "play/tile_probe.h"
+
+namespace {
+
+using pomrel::TILE_DEADLY;
+using pomrel::TILE_EXIT;
+using pomrel::TILE_SPRING;
+using pomrel::TILE_TELEPORT;
+using pomrel::TILE_TURN;
+
+class TileContact : public StateTest {
+protected:
+    // A walker on the floor at row 10 with the boxes the map loader gives enemies.
+    static Enemy walker(float x, int32_t direction)
+    {
+        Enemy e;
+        e.alive = true;
+        e.x = x;
+        e.y = kRestingOnRow10;
+        e.bodyBox = Box{0, 0, 16, 14, true};
+        e.groundBox = Box{0, 14, 16, 1, true};
+        e.accel = 0.8f;
+        e.maxSpeed = 2.0f;
+        e.maxFallSpeed = 28.0f;
+        e.direction = direction;
+        return e;
+    }
+
+    // The floor at row 10 (tiles 0 to 19) and these cells after it.
+    static void floorAnd(std::vector<Cell> more)
+    {
+        std::vector<Cell> cells = floorRow(10);
+        cells.insert(cells.end(), more.begin(), more.end());
+        setTiles(cells);
+    }
+};
+
+TEST_F(TileContact, OverlappingSpringAndDeadlyTileBothAct)
+{
+    setTiles({{6, 10}, {6, 10}});
+    makeTile(0, TILE_SPRING, 9);
+    makeTile(1, TILE_DEADLY);
+    countStats = true;
+    placeBall(100, kRestingOnRow10);
+    ball.onGround = true;
+
+    EXPECT_TRUE(hitsTileTop(ball.groundBox, ball));
+    EXPECT_TRUE(ball.jumping);
+    EXPECT_FALSE(ball.falling);
+    EXPECT_FALSE(ball.onGround);
+    EXPECT_EQ(ball.jumpSpeed, 9.0f);
+    EXPECT_FALSE(ball.alive);
+    EXPECT_EQ(gameState.state, STATE_DYING);
+    EXPECT_EQ(stats.ballsLost, 1);
+    EXPECT_EQ(stats.deaths[deathsByOther], 1);
+    EXPECT_EQ(plays(SND_JUMP), 1);
+    EXPECT_EQ(plays(SND_DIE), 1);
+}
+
+TEST_F(TileContact, SpringThrowsAWalkingEnemyUpToo)
+{
+    floorAnd({});
+    makeTile(6, TILE_SPRING, 5.5f);
+    Enemy e = walker(100, 0);
+    stepObject(e);
+    EXPECT_TRUE(e.jumping);
+    EXPECT_EQ(e.jumpSpeed, 5.5f);
+    stepObject(e);
+    EXPECT_EQ(e.y, kRestingOnRow10 - 5);  // 5.5 - 0.4 = 5.1
+}
+
+// Whatever walks into a deadly tile counts as a lost ball while statistics
+// count, up to the cap.
+TEST_F(TileContact, EnemyWalkingIntoADeadlyTileBursts)
+{
+    struct Case {
+        bool counting;
+        int32_t ballsLostBefore;
+        int32_t ballsLostAfter;
+    };
+    for (const Case& c : {Case{true, 0, 1}, Case{false, 0, 0}, Case{true, 99999, 99999}}) {
+        SCOPED_TRACE(testing::Message() << c.counting << " " << c.ballsLostBefore);
+        clearParticles();
+        sound.calls.clear();
+        floorAnd({{8, 9}});
+        makeTile(20, TILE_DEADLY);
+        countStats = c.counting;
+        stats = Statistics{};
+        stats.ballsLost = c.ballsLostBefore;
+        Enemy e = walker(100, 1);
+        for (int i = 0; i < 30 && e.alive; ++i)
+            stepObject(e);
+        EXPECT_FALSE(e.alive);
+        EXPECT_EQ(liveParticles(), 100);
+        EXPECT_EQ(particles[0].colour, makecol(100, 100, 100));
+        EXPECT_EQ(plays(SND_DIE), 1);
+        EXPECT_EQ(stats.ballsLost, c.ballsLostAfter);
+        EXPECT_EQ(stats.deaths[deathsByOther], c.ballsLostAfter - c.ballsLostBefore);
+        // Only the ball's death puts the stage into its dying state.
+        EXPECT_EQ(gameState.state, STATE_PLAY);
+    }
+}
+
+TEST_F(TileContact, EnemyBetweenTwoMarkersTurnsOnceAtEach)
+{
+    floorAnd({{4, 9}, {12, 9}});
+    makeTile(20, TILE_TURN);
+    makeTile(21, TILE_TURN);
+    Enemy e = walker(100, 1);
+    std::vector<int32_t> turnedAt;
+    int32_t direction = e.direction;
+    for (int i = 0; i < 200; ++i) {
+        stepObject(e);
+        if (e.direction != direction) {
+            turnedAt.push_back(e.lastTurnTile);
+            direction = e.direction;
+        }
+    }
+    ASSERT_GE(turnedAt.size(), 3u);
+    for (std::size_t i = 0; i < turnedAt.size(); ++i)
+        EXPECT_EQ(turnedAt[i], i % 2 == 0 ? 21 : 20);
+    EXPECT_GT(e.x, 4 * 16 + 15);
+    EXPECT_LT(e.x, 12 * 16 - 16);
+
+    // The same marker again does nothing until another one has turned it.
+    e.direction = 1;
+    e.lastTurnTile = 0;
+    touchTile(21, e);
+    touchTile(21, e);
+    EXPECT_EQ(e.direction, -1);
+    touchTile(20, e);
+    touchTile(21, e);
+    EXPECT_EQ(e.direction, -1);
+}
+
+TEST_F(TileContact, ExitClearsTheStageForTheBallOnly)
+{
+    setTiles({{6, 10}});
+    makeTile(0, TILE_EXIT);
+    Enemy e = walker(100, 0);
+    touchTile(0, e);
+    EXPECT_FALSE(stageClear);
+    placeBall(100, kRestingOnRow10);
+    touchTile(0, ball);
+    EXPECT_TRUE(stageClear);
+}
+
+TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
+{
+    setTiles({{6, 10}});
+    makeTile(0, TILE_TELEPORT, 200, 48);
+    placeBall(100, 140);
+    ball.falling = true;
+    ball.fallSpeed = 3.2f;
+    ball.vx = -1.5f;
+    ball.onGround = true;
+
+    touchTile(0, ball);
+    EXPECT_EQ(ball.x, 200.0f);
+    EXPECT_EQ(ball.y, 48.0f);
+    EXPECT_FALSE(ball.falling);
+    EXPECT_FALSE(ball.jumping);
+    EXPECT_EQ(ball.fallSpeed, 0.0f);
+    EXPECT_EQ(ball.jumpSpeed, 0.0f);
+    EXPECT_EQ(ball.vx, 0.0f);
+    EXPECT_TRUE(ball.onGround);
+    EXPECT_EQ(plays(SND_TELEPORT), 2);
+    EXPECT_EQ(script.polls, 44);
+    // White sparks from the middle of the ball.
+    EXPECT_EQ(liveParticles(), 25);
+    for (int i = 0; i < 25; ++i) {
+        const Particle& p = particles[std::size_t(i)];
+        EXPECT_EQ(p.x, 208.0f);
+        EXPECT_EQ(p.y, 56.0f);
+        EXPECT_EQ(p.colour, makecol(255, 255, 255));
+        EXPECT_GE(p.vx, -5.0f);
+        EXPECT_LE(p.vx, 5.0f);
+        EXPECT_EQ(p.ax, 0.0f);
+        EXPECT_EQ(p.ay, 0.0f);
+        EXPECT_EQ(p.life, 60);
+    }
+}
+
+// A target outside the 20 x 15 map is held where the whole ball is inside it.
+TEST_F(TileContact, TeleportTargetOutsideTheMapIsHeldInside)
+{
+    struct Case {
+        float targetX, targetY;
+        float x, y;
+    };
+    const Case cases[] = {
+        {-500, 48, 0, 48},
+        {2147483647.0f, 48, 304, 48},
+        {305, -1, 304, 0},
+        {10, 5000, 10, 224},
+    };
+    setTiles({{6, 10}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.targetX << ", " << c.targetY);
+        makeTile(0, TILE_TELEPORT, c.targetX, c.targetY);
+        placeBall(100, 140);
+        touchTile(0, ball);
+        EXPECT_EQ(ball.x, c.x);
+        EXPECT_EQ(ball.y, c.y);
+    }
+}
+
+TEST_F(TileContact, EnemiesAreNotTeleported)
+{
+    setTiles({{6, 10}});
+    makeTile(0, TILE_TELEPORT, 200, 48);
+    Enemy e = walker(100, 0);
+    touchTile(0, e);
+    EXPECT_EQ(e.x, 100.0f);
+    EXPECT_EQ(plays(SND_TELEPORT), 0);
+    EXPECT_EQ(script.polls, 0);
+}
+
+TEST_F(TileContact, TileIndexOutsideTheMapDoesNothing)
+{
+    setTiles({{6, 10}});
+    makeTile(0, TILE_DEADLY);
+    placeBall(100, 140);
+    for (int32_t index : {-1, 1, 2147483647})
+        touchTile(index, ball);
+    currentMap.mapTiles.reset();
+    touchTile(0, ball);
+    EXPECT_TRUE(ball.alive);
+    EXPECT_TRUE(sound.calls.empty());
+    currentMap.mapTileCount = 0;
+}
+
+} // namespace
