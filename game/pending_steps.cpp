@@ -15,7 +15,6 @@ int32_t unlockedGroupCount()
 
 char currentMapFile[80] = {};
 int32_t recordDelay = 0;
-Progress progress;
 uint8_t inputRecord[kInputRecordSize] = {};
 bool startGame(int) { return false; }
 bool startStage() { return false; }

@@ -17,14 +17,6 @@ int32_t unlockedGroupCount();
 // Play.
 extern char currentMapFile[80];
 extern int32_t recordDelay;
-// The running game's counters that the demos read.
-struct Progress {
-    int32_t bonusesTaken = 0;
-    int32_t cups = 0;
-    int32_t secondsLeft = 0;
-    int32_t stepCounter = 0;
-};
-extern Progress progress;
 // The steering of every logic step of an attempt, which a demo stores.
 inline constexpr int32_t kInputRecordSize = 9001;
 extern uint8_t inputRecord[kInputRecordSize];

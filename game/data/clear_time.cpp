@@ -1,7 +1,7 @@
 #include "data/clear_time.h"
 
 #include "data/map.h"
-#include "pending_steps.h"
+#include "play/play_globals.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,7 +31,7 @@ void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBon
 
 void makeTimeText()
 {
-    const pending::Progress& p = pending::progress;
+    const Progress& p = progress;
     formatClearTime(int32_t(int64_t(currentMap.timeLimit) - p.secondsLeft), p.stepCounter, currentMap.bonusCount == p.bonusesTaken,
                     currentMap.timeText, sizeof currentMap.timeText);
 }

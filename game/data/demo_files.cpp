@@ -7,6 +7,7 @@
 #include "data/map.h"
 #include "pending_steps.h"
 #include "platform/text_helpers.h"
+#include "play/play_globals.h"
 #include "screens/message_box.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ bool writeDemo(const char* path, int32_t outcome)
     demo.outcome = outcome;
     demo.mapName = fieldText(currentMap.mapName);
     demo.timeText = fieldText(currentMap.timeText);
-    demo.cups = pending::progress.cups;
+    demo.cups = progress.cups;
     std::copy(std::begin(pending::inputRecord), std::end(pending::inputRecord), demo.inputRecord.begin());
     return pomrel::writeFileBytes(pomrel::resolvePath(path), pomrel::writeDemoFile(demo));
 }

@@ -3,6 +3,7 @@
 #include "play/game_state.h"
 #include "play/pending_play.h"
 #include "play/play_globals.h"
+#include "screens/demo_name_entry.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool endDying(GameState& gs)
     if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
         quitRequested = true;
         if (inputMode == INPUT_RECORD) {
-            pending::saveDemo(kDemoLost);
+            saveDemo(kDemoLost);
             fadeOut();
         }
         inputMode = INPUT_PLAY;

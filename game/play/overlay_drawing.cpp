@@ -1,5 +1,6 @@
 #include "play/overlay_drawing.h"
 
+#include "data/demo_files.h"
 #include "data/map.h"
 #include "platform/text_helpers.h"
 #include "platform/translucency.h"
@@ -19,7 +20,7 @@ const char* attemptLine()
     if (trainingMode && inputMode == INPUT_PLAY)
         return "Training Mode. Press F2 to record demo";
     if (inputMode == INPUT_PLAYBACK)
-        return cat("Playback of ", pending::playbackName);
+        return cat("Playback of ", playbackName);
     if (inputMode == INPUT_RECORD)
         return "Recording ...";
     return nullptr;

@@ -1,9 +1,9 @@
 // Stand-ins for the parts of stage play that the contact code and the game
 // state call but that are still being written: the camera and the restart
-// after a lost ball, and the saving of a recorded demo. Each keeps the name
-// its real counterpart will have, in the namespace `pending`, so that when a
-// module lands its stand-in is deleted here and the `pending::` prefix
-// dropped at the call sites. Until then they do nothing.
+// after a lost ball. Each keeps the name its real counterpart will have, in
+// the namespace `pending`, so that when a module lands its stand-in is
+// deleted here and the `pending::` prefix dropped at the call sites. Until
+// then they do nothing.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,5 @@ namespace pending {
 // Play loop.
 void stepMap(Map& map);
 void restartStage();
-
-// Demos: the name entry and file for a recorded attempt (outcome 0 cleared,
-// 1 lost), and the file name of the demo being played back.
-void saveDemo(int32_t outcome);
-extern char playbackName[80];
 
 } // namespace pending

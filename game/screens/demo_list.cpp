@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
+#include "play/play_globals.h"
 #include "resources/font.h"
 #include "resources/picture.h"
 #include "resources/sound_effects.h"
@@ -58,6 +59,8 @@ void restorePosition(Menu& menu, const ListPosition& saved)
 
 void drawListScreen(BITMAP* picture)
 {
+    if (!virtualScreen)
+        return;
     if (picture)
         blit(picture, virtualScreen, 0, 0, 0, 0, 320, 240);
     else
@@ -76,8 +79,8 @@ void waitForDeleteReleased()
 
 void playBack(const char* fileName)
 {
-    pending::trainingMode = true;
-    pending::inputMode = pending::INPUT_PLAYBACK;
+    trainingMode = true;
+    inputMode = INPUT_PLAYBACK;
     logger.writeLog(cat("Loading DEMO: ", fileName));
     storeText(playbackName, fileName);
     if (!loadDemo(demoPath(fileName).c_str())) {

@@ -69,6 +69,8 @@ public:
 
     void draw(BITMAP* picture) const
     {
+        if (!virtualScreen)
+            return;
         if (picture)
             blit(picture, virtualScreen, 0, 0, 0, 0, 320, 240);
         else

@@ -2,6 +2,7 @@
 
 #include "data/map.h"
 #include "pending_steps.h"
+#include "play/play_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,13 @@ TEST(ClearTime, MinutesSecondsAndHundredthsOfTheClockUsed)
     for (const Case& c : cases) {
         currentMap.timeLimit = c.timeLimit;
         currentMap.bonusCount = c.bonusCount;
-        pending::progress.secondsLeft = c.secondsLeft;
-        pending::progress.stepCounter = c.stepCounter;
-        pending::progress.bonusesTaken = c.bonusesTaken;
+        progress.secondsLeft = c.secondsLeft;
+        progress.stepCounter = c.stepCounter;
+        progress.bonusesTaken = c.bonusesTaken;
         makeTimeText();
         EXPECT_STREQ(currentMap.timeText, c.text) << c.text;
     }
-    pending::progress = pending::Progress{};
+    progress = Progress{};
     currentMap.timeText[0] = '\0';
 }
 

@@ -13,6 +13,7 @@
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "pending_steps.h"
+#include "play/play_globals.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
 #include "resources/sound.h"
@@ -62,9 +63,9 @@ protected:
 
     static void resetPlayGlobals()
     {
-        pending::inputMode = pending::INPUT_PLAY;
-        pending::trainingMode = false;
-        pending::progress = pending::Progress{};
+        inputMode = INPUT_PLAY;
+        trainingMode = false;
+        progress = Progress{};
         std::memset(pending::currentMapFile, 0, sizeof pending::currentMapFile);
         std::fill(std::begin(pending::inputRecord), std::end(pending::inputRecord), uint8_t(0));
         std::memset(playbackName, 0, sizeof playbackName);

@@ -97,7 +97,7 @@ TEST_F(DemoList, ConfirmLoadsTheDemoForPlayback)
     demo.inputRecord[0] = 2;
     demo.inputRecord[9000] = 1;
     writeDemo("RUN.PDM", demo);
-    pending::inputMode = pending::INPUT_RECORD;
+    inputMode = INPUT_RECORD;
 
     InputScript script;
     script.step();
@@ -106,8 +106,8 @@ TEST_F(DemoList, ConfirmLoadsTheDemoForPlayback)
     script.step({{KEY_ESC}});
     runList();
 
-    EXPECT_TRUE(pending::trainingMode);
-    EXPECT_EQ(pending::inputMode, pending::INPUT_PLAYBACK);
+    EXPECT_TRUE(trainingMode);
+    EXPECT_EQ(inputMode, INPUT_PLAYBACK);
     EXPECT_STREQ(playbackName, "RUN.PDM");
     EXPECT_STREQ(pending::currentMapFile, "CLIFFS.MAP");
     EXPECT_STREQ(currentMap.mapName, "Cliffs");

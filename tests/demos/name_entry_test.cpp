@@ -52,7 +52,7 @@ TEST_F(NameEntry, SavesTheAttemptUnderTheTypedName)
     std::strcpy(pending::currentMapFile, "STAGE03.MAP");
     std::strcpy(currentMap.mapName, "Third");
     std::strcpy(currentMap.timeText, "00:31:16");
-    pending::progress.cups = 1;
+    progress.cups = 1;
     pending::inputRecord[0] = 1;
     pending::inputRecord[pending::kInputRecordSize - 1] = 2;
 
@@ -161,7 +161,7 @@ TEST_F(NameEntry, KeysDownWhenTheScreenOpensActOnlyAfterRelease)
 TEST_F(NameEntry, ASecondDemoOfTheSameNameReplacesTheFirst)
 {
     for (int32_t cups : {4, 9}) {
-        pending::progress.cups = cups;
+        progress.cups = cups;
         InputScript script;
         type(script, {KEY_S, KEY_ENTER});
         saveDemo(0);

@@ -29,7 +29,7 @@ std::array<uint8_t, pomrel::kDemoSteps> attemptSteering()
 TEST_F(RecordAndPlayBack, TheSteeringOfEveryStepComesBackForPlayback)
 {
     const auto steering = attemptSteering();
-    pending::inputMode = pending::INPUT_RECORD;
+    inputMode = INPUT_RECORD;
     std::copy(steering.begin(), steering.end(), pending::inputRecord);
     std::strcpy(pending::currentMapFile, "STAGE05.MAP");
     std::strcpy(currentMap.mapName, "Five");
@@ -45,7 +45,7 @@ TEST_F(RecordAndPlayBack, TheSteeringOfEveryStepComesBackForPlayback)
 
     std::fill(std::begin(pending::inputRecord), std::end(pending::inputRecord), uint8_t(0));
     pending::currentMapFile[0] = currentMap.mapName[0] = currentMap.timeText[0] = '\0';
-    pending::inputMode = pending::INPUT_PLAY;
+    inputMode = INPUT_PLAY;
     {
         InputScript list;
         list.step();
@@ -55,7 +55,7 @@ TEST_F(RecordAndPlayBack, TheSteeringOfEveryStepComesBackForPlayback)
         demoList();
     }
 
-    EXPECT_EQ(pending::inputMode, pending::INPUT_PLAYBACK);
+    EXPECT_EQ(inputMode, INPUT_PLAYBACK);
     EXPECT_STREQ(playbackName, "G.PDM");
     EXPECT_STREQ(pending::currentMapFile, "STAGE05.MAP");
     EXPECT_STREQ(currentMap.timeText, "01:02:03");
