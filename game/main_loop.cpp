@@ -2,12 +2,13 @@
 
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
 #include "play/fades.h"
 #include "resources/game_songs.h"
 #include "screens/demo_list.h"
 #include "screens/front_end.h"
 #include "play/play_globals.h"
+#include "play/game_start.h"
+#include "play/play_loop.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ MainLoopSteps MainLoopSteps::game()
     steps.newGameMenu = ::newGameMenu;
     steps.groupPicker = ::groupPicker;
     steps.showFirstTimeHelp = ::showFirstTimeHelp;
-    steps.startGame = pending::startGame;
-    steps.runGame = pending::runGame;
+    steps.startGame = ::startGame;
+    steps.runGame = ::runGame;
     steps.stageSelect = ::stageSelect;
     steps.demoList = ::demoList;
     steps.settingsMenu = ::settingsMenu;

@@ -31,7 +31,7 @@ void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBon
 
 void makeTimeText()
 {
-    const Progress& p = progress;
-    formatClearTime(int32_t(int64_t(currentMap.timeLimit) - p.secondsLeft), p.stepCounter, currentMap.bonusCount == p.bonusesTaken,
+    const auto secondsUsed = int32_t(int64_t(currentMap.timeLimit) - progress.secondsLeft);
+    formatClearTime(secondsUsed, progress.stepCounter, currentMap.bonusCount == progress.bonusesTaken,
                     currentMap.timeText, sizeof currentMap.timeText);
 }

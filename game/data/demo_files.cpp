@@ -5,7 +5,6 @@
 #include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
-#include "pending_steps.h"
 #include "platform/text_helpers.h"
 #include "play/play_globals.h"
 #include "screens/message_box.h"
@@ -17,7 +16,7 @@
 #include <vector>
 
 // The demo file holds the play loop's record whole.
-static_assert(pending::kInputRecordSize == int32_t(pomrel::kDemoSteps));
+static_assert(kInputRecordSize == int32_t(pomrel::kDemoSteps));
 
 char playbackName[80] = {};
 
@@ -65,22 +64,22 @@ bool loadDemo(const char* path)
         messageBox("Error", cat("Unable to open ", path));
         return false;
     }
-    storeText(pending::currentMapFile, demo->mapFile);
+    storeText(currentMapFile, demo->mapFile);
     storeText(currentMap.mapName, demo->mapName);
     storeText(currentMap.timeText, demo->timeText);
     // The cup counter is not restored: the play loop resets the counters when the run starts.
-    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), pending::inputRecord);
+    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), inputRecord);
     return true;
 }
 
 bool writeDemo(const char* path, int32_t outcome)
 {
     pomrel::DemoFile demo;
-    demo.mapFile = fieldText(pending::currentMapFile);
+    demo.mapFile = fieldText(currentMapFile);
     demo.outcome = outcome;
     demo.mapName = fieldText(currentMap.mapName);
     demo.timeText = fieldText(currentMap.timeText);
     demo.cups = progress.cups;
-    std::copy(std::begin(pending::inputRecord), std::end(pending::inputRecord), demo.inputRecord.begin());
+    std::copy(std::begin(inputRecord), std::end(inputRecord), demo.inputRecord.begin());
     return pomrel::writeFileBytes(pomrel::resolvePath(path), pomrel::writeDemoFile(demo));
 }

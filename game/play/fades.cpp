@@ -1,11 +1,12 @@
 #include "play/fades.h"
 
-#include "pending_steps.h"
+#include "data/map.h"
 #include "platform/frame_loop.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/counters_drawing.h"
 #include "play/game_graphics.h"
+#include "play/world_drawing.h"
 
 #include <allegro.h>
 
@@ -15,7 +16,7 @@ constexpr int kAlphaStep = 12;
 
 void drawWorldAndCounters()
 {
-    pending::drawWorld();
+    drawWorld(currentMap);
     drawCounters();
 }
 

@@ -1,8 +1,9 @@
 #include "data/map.h"
 #include "play/fades.h"
 #include "play/game_state.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
+#include "play/stage_start.h"
+#include "play/camera.h"
 #include "screens/demo_name_entry.h"
 
 namespace {
@@ -33,9 +34,9 @@ bool endDying(GameState& gs)
         inputMode = INPUT_PLAY;
         return true;
     }
-    pending::restartStage();
+    restartStage();
     // The camera jumps to the start before the world fades in.
-    pending::stepMap(currentMap);
+    stepMap(currentMap);
     gs.state = STATE_PLAY;
     gs.counter = 0;
     fadeInFromBlack();

@@ -7,7 +7,6 @@
 #include "platform/video.h"
 #include "play/float_to_int.h"
 #include "play/game_graphics.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/font.h"
 

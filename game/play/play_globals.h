@@ -40,3 +40,17 @@ extern bool trainingMode;
 extern bool quitRequested;
 // An exit tile was touched; consumed by the loop in the same step.
 extern bool stageClear;
+
+// One entry per logic step of an attempt: 150 seconds of clock and one step.
+inline constexpr int32_t kInputRecordSize = 9001;
+// What an entry of inputRecord holds.
+enum Steering : uint8_t { STEER_NONE = 0, STEER_LEFT = 1, STEER_RIGHT = 2 };
+extern uint8_t inputRecord[kInputRecordSize];
+// The step of the attempt; 0 at every stage start and restart. It can run
+// past the record's end while the ball is dying, when steering moves nothing.
+extern int32_t inputIndex;
+
+// Steps before a record request counts again.
+extern int32_t recordDelay;
+// The map file (under "DATA\") of the stage to start.
+extern char currentMapFile[80];

@@ -8,9 +8,9 @@
 #include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/particles.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
+#include "play/camera.h"
 
 #include <algorithm>
 
@@ -61,7 +61,7 @@ void teleport(const Tile& tile, GameObject& b)
     b.fallSpeed = 0;
     b.jumpSpeed = 0;
     b.vx = 0;
-    pending::stepMap(currentMap);
+    stepMap(currentMap);
     soundEffects[SND_TELEPORT].playSample();
     fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);

@@ -3,13 +3,14 @@
 #include "common/paths.h"
 #include "data/demo_files.h"
 #include "data/fixed_text.h"
-#include "pending_steps.h"
 #include "platform/file_finder.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "play/play_globals.h"
+#include "play/play_loop.h"
+#include "play/stage_start.h"
 #include "resources/font.h"
 #include "resources/picture.h"
 #include "resources/sound_effects.h"
@@ -89,8 +90,8 @@ void playBack(const char* fileName)
     }
     logger.writeLog("Finished loading!");
     // The map loader has shown its message when the stage cannot start.
-    if (pending::startStage())
-        pending::runGame();
+    if (startStage())
+        runGame();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "screens/front_end.h"
 
 #include "data/stage_set.h"
-#include "pending_steps.h"
 #include "screens/choice_menu.h"
+#include "data/unlocked_groups.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +13,7 @@ int groupPicker()
     // The unlock records can name more open groups than the set has; only
     // groups that exist are offered.
     const int32_t tableGroups = int32_t(std::size(stageGroups));
-    const int32_t open = std::min({pending::unlockedGroupCount(), groupCount, tableGroups});
+    const int32_t open = std::min({unlockedGroupCount(), groupCount, tableGroups});
     std::vector<const char*> rows;
     for (int32_t g = 0; g < open; ++g)
         rows.push_back(stageGroups[g].groupName);

@@ -5,7 +5,6 @@
 
 #include "data/stage_set.h"
 #include "data/unlock_file.h"
-#include "pending_steps.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
@@ -13,6 +12,8 @@
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
+#include "play/stage_start.h"
+#include "play/play_loop.h"
 
 #include <allegro.h>
 
@@ -52,13 +53,13 @@ void playAttempt(int stage)
 {
     trainingMode = true;
     inputMode = INPUT_PLAY;
-    std::snprintf(pending::currentMapFile, sizeof pending::currentMapFile, "%s", mapFiles[stage]);
-    if (!pending::startStage())
+    std::snprintf(currentMapFile, sizeof currentMapFile, "%s", mapFiles[stage]);
+    if (!startStage())
         return;
-    while (pending::runGame() == 1) {
+    while (runGame() == 1) {
         inputMode = INPUT_RECORD;
-        pending::recordDelay = 30;
-        pending::startStage();
+        recordDelay = 30;
+        startStage();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "data/clear_time.h"
 
 #include "data/map.h"
-#include "pending_steps.h"
 #include "play/play_globals.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,6 @@
 #include "data/map.h"
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
 #include "play/play_globals.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
@@ -66,8 +65,8 @@ protected:
         inputMode = INPUT_PLAY;
         trainingMode = false;
         progress = Progress{};
-        std::memset(pending::currentMapFile, 0, sizeof pending::currentMapFile);
-        std::fill(std::begin(pending::inputRecord), std::end(pending::inputRecord), uint8_t(0));
+        std::memset(currentMapFile, 0, sizeof currentMapFile);
+        std::fill(std::begin(inputRecord), std::end(inputRecord), uint8_t(0));
         std::memset(playbackName, 0, sizeof playbackName);
         currentMap.mapName[0] = currentMap.timeText[0] = '\0';
     }

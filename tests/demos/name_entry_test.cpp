@@ -49,12 +49,12 @@ TEST_F(NameEntry, TypedKeysReportOnceEachLowestFirst)
 
 TEST_F(NameEntry, SavesTheAttemptUnderTheTypedName)
 {
-    std::strcpy(pending::currentMapFile, "STAGE03.MAP");
+    std::strcpy(currentMapFile, "STAGE03.MAP");
     std::strcpy(currentMap.mapName, "Third");
     std::strcpy(currentMap.timeText, "00:31:16");
     progress.cups = 1;
-    pending::inputRecord[0] = 1;
-    pending::inputRecord[pending::kInputRecordSize - 1] = 2;
+    inputRecord[0] = 1;
+    inputRecord[kInputRecordSize - 1] = 2;
 
     InputScript script;
     type(script, {KEY_R, KEY_U, KEY_N, KEY_SPACE, KEY_2, KEY_ENTER});
@@ -69,7 +69,8 @@ TEST_F(NameEntry, SavesTheAttemptUnderTheTypedName)
     EXPECT_EQ(saved.demo.mapName, "Third");
     EXPECT_EQ(saved.demo.timeText, "00:31:16");
     EXPECT_EQ(saved.demo.cups, 1);
-    EXPECT_TRUE(std::equal(std::begin(pending::inputRecord), std::end(pending::inputRecord), saved.demo.inputRecord.begin()));
+    EXPECT_TRUE(
+        std::equal(std::begin(inputRecord), std::end(inputRecord), saved.demo.inputRecord.begin()));
     EXPECT_EQ(soundsOf(SND_LIFE), 1);
     EXPECT_EQ(soundsOf(SND_DIE), 0);
     EXPECT_EQ(stats.demosSaved, 1);

@@ -61,7 +61,7 @@ TEST_F(StageLists, TrainingGoesBackToTheListWhenAStageDoesNotStart)
     tap(script, {KEY_ENTER});     // the stand-in stage does not start
     tap(script, {KEY_ESC});       // so the list is back
     stageSelect();
-    EXPECT_STREQ(pending::currentMapFile, "MAP01.MAP");
+    EXPECT_STREQ(currentMapFile, "MAP01.MAP");
     EXPECT_TRUE(trainingMode);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"cursor"}));
 

@@ -14,7 +14,6 @@
 #include "data/statistics.h"
 #include "play/game_state.h"
 #include "play/particles.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
 

@@ -1,0 +1,56 @@
+#include "play/next_stage.h"
+
+#include "data/fixed_text.h"
+#include "data/stage_set.h"
+#include "data/statistics.h"
+#include "platform/text_helpers.h"
+#include "play/extra_stages.h"
+#include "play/play_globals.h"
+#include "play/stage_start.h"
+#include "screens/ending.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFiles))); }
+
+// The first game ever cleared, on the default set, with every stage's cup
+// taken in that game.
+bool earnsExtraStages()
+{
+    return stats.gamesCleared == 0 && equalsIgnoreCase(stageSetFileName, "DEFAULT.STG") &&
+           progress.cups == stageCount;
+}
+
+void finishStageSet()
+{
+    if (earnsExtraStages()) {
+        stats.superBall = 1;
+        unlockExtraStages();
+    }
+    countGameCleared();
+    playEnding();
+    quitRequested = true;
+}
+
+} // namespace
+
+void nextStage()
+{
+    if (trainingMode) {
+        quitRequested = true;
+        return;
+    }
+    ++progress.stageIndex;
+    if (progress.stageIndex >= stagesHeld()) {
+        finishStageSet();
+        return;
+    }
+    storeText(currentMapFile, mapFiles[progress.stageIndex]);
+    // A stage whose map cannot be loaded (its loader has said so) ends the
+    // game: there is nothing to play on.
+    if (!startStage())
+        quitRequested = true;
+}

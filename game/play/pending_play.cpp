@@ -1,8 +1,0 @@
-#include "play/pending_play.h"
-
-namespace pending {
-
-void stepMap(Map&) {}
-void restartStage() {}
-
-} // namespace pending

@@ -1,0 +1,136 @@
+#include "play/play_controls.h"
+
+#include "data/map.h"
+#include "platform/input.h"
+#include "platform/input_state.h"
+#include "platform/timer.h"
+#include "play/ball.h"
+#include "play/camera.h"
+#include "play/exit_question.h"
+#include "play/game_graphics.h"
+#include "play/motion.h"
+#include "play/pause_screen.h"
+#include "play/play_globals.h"
+#include "resources/sound_effects.h"
+
+#include <allegro.h>
+
+namespace {
+
+constexpr int32_t kPanPixels = 2;
+constexpr int32_t kNotesSteps = 600;
+// Counted down in the step that sets it, so SPACE is ignored for 59 steps.
+constexpr int32_t kPauseGuardSteps = 60;
+
+struct PlaybackSpeed {
+    int key;
+    int stepsPerSecond;
+};
+constexpr PlaybackSpeed kPlaybackSpeeds[] = {{KEY_F1, 15}, {KEY_F2, 30}, {KEY_F3, 60}, {KEY_F4, 90}};
+
+bool keyHeld(int scancode) { return currentInput.keys[std::size_t(scancode)]; }
+
+int32_t directionOf(uint8_t steering)
+{
+    if (steering == STEER_LEFT)
+        return -1;
+    if (steering == STEER_RIGHT)
+        return 1;
+    return 0;
+}
+
+bool insideRecord(int32_t index) { return index >= 0 && index < kInputRecordSize; }
+
+// Steps past the end of the record fall in the dying phase, when steering
+// moves nothing: they are neither stored nor read.
+void steer(bool confirm)
+{
+    if (inputMode == INPUT_PLAYBACK) {
+        accelerateToward(ball, insideRecord(inputIndex) ? directionOf(inputRecord[inputIndex]) : 0);
+        return;
+    }
+    // Holding confirm turns the arrows to the camera.
+    Steering steering = STEER_NONE;
+    if (leftPressed() && !confirm)
+        steering = STEER_LEFT;
+    else if (rightPressed() && !confirm)
+        steering = STEER_RIGHT;
+    if (inputMode == INPUT_RECORD && insideRecord(inputIndex))
+        inputRecord[inputIndex] = steering;
+    accelerateToward(ball, directionOf(steering));
+}
+
+void panCamera()
+{
+    if (upPressed())
+        currentMap.camY -= kPanPixels;
+    else if (downPressed())
+        currentMap.camY += kPanPixels;
+    if (leftPressed())
+        currentMap.camX -= kPanPixels;
+    else if (rightPressed())
+        currentMap.camX += kPanPixels;
+}
+
+void changePlaybackSpeed()
+{
+    for (const PlaybackSpeed& speed : kPlaybackSpeeds) {
+        if (keyHeld(speed.key)) {
+            stopTimer();
+            startTimer(speed.stepsPerSecond);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+ControlResult readPlayControls(PlayControls& controls)
+{
+    bool confirm = false, back = false, record = false;
+    readButtons(confirm, back, record);
+
+    steer(confirm);
+
+    if (back && !controls.backHeld) {
+        controls.backHeld = true;
+        if (trainingMode) {
+            quitRequested = true;
+        } else if (confirmExit(boxBitmap)) {
+            quitRequested = true;
+            return ControlResult::leaveGame;
+        } else {
+            endFreeLook(currentMap);
+            controls.confirmHeld = true;
+        }
+    } else if (!back) {
+        controls.backHeld = false;
+    }
+
+    if (confirm) {
+        if (!controls.confirmHeld) {
+            controls.confirmHeld = true;
+            toggleFreeLook(currentMap);
+        }
+        panCamera();
+    } else {
+        controls.confirmHeld = false;
+    }
+
+    if (record && inputMode != INPUT_PLAYBACK && trainingMode && recordDelay == 0)
+        return ControlResult::recordDemo;
+
+    if (inputMode == INPUT_PLAY && keyHeld(KEY_F1))
+        controls.notesTimer = kNotesSteps;
+    if (inputMode == INPUT_PLAYBACK)
+        changePlaybackSpeed();
+    if (inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
+        soundEffects[SND_START].playSample();
+        pauseGame();
+        controls.confirmHeld = true;
+        controls.pauseGuard = kPauseGuardSteps;
+    }
+    if (controls.pauseGuard > 0)
+        --controls.pauseGuard;
+    return ControlResult::play;
+}

@@ -1,0 +1,63 @@
+#include "play/world_drawing.h"
+
+#include "data/map_units.h"
+#include "play/ball.h"
+#include "play/object_drawing.h"
+#include "play/particles.h"
+#include "platform/video.h"
+
+#include <allegro.h>
+
+namespace {
+
+void drawBackground(const Map& map)
+{
+    if (!map.background) {
+        clear_to_color(virtualScreen, makecol(0, 0, 0));
+        return;
+    }
+    blit(map.background, virtualScreen, map.camX / 4, 0, 0, 0, kViewWidth, kViewHeight);
+}
+
+// Anything wholly outside the view would be clipped away; skipping it saves
+// the work on large maps.
+bool inView(const AnimPlayer& anim, int32_t x, int32_t y)
+{
+    return x < kViewWidth && y < kViewHeight && int64_t(x) + anim.cellW > 0 && int64_t(y) + anim.cellH > 0;
+}
+
+void drawInView(const AnimPlayer& anim, int32_t worldX, int32_t worldY, const Map& map)
+{
+    const int32_t x = wrapped(int64_t(worldX) - map.camX);
+    const int32_t y = wrapped(int64_t(worldY) - map.camY);
+    if (inView(anim, x, y))
+        anim.drawAnim(x, y);
+}
+
+} // namespace
+
+void drawWorld(const Map& map)
+{
+    if (!virtualScreen)
+        return;
+    drawBackground(map);
+    if (map.mapTiles) {
+        for (int32_t i = 0; i < map.mapTileCount; ++i) {
+            const Tile& tile = map.mapTiles[i];
+            drawInView(tile.anim, tile.top.x, tile.top.y, map);
+        }
+    }
+    if (map.bonuses) {
+        for (int32_t i = 0; i < map.bonusCount; ++i) {
+            const Bonus& bonus = map.bonuses[i];
+            if (bonus.alive)
+                drawInView(bonus.anim, bonus.x, bonus.y, map);
+        }
+    }
+    drawBall(ball);
+    if (mapEnemies) {
+        for (int32_t i = 0; i < mapEnemyCount; ++i)
+            drawObject(mapEnemies[i]);
+    }
+    drawParticles(map.camX, map.camY);
+}

@@ -1,0 +1,8 @@
+// The world of the current stage as the camera sees it, back to front: the
+// background (scrolling at a quarter of the camera's speed), the tiles, the
+// pick-ups not yet taken, the ball, the enemies and the particles.
+#pragma once
+
+#include "data/map.h"
+
+void drawWorld(const Map& map);
