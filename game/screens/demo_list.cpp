@@ -16,6 +16,7 @@
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
+#include "screens/menu_backdrop.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,10 +63,7 @@ void drawListScreen(BITMAP* picture)
 {
     if (!virtualScreen)
         return;
-    if (picture)
-        blit(picture, virtualScreen, 0, 0, 0, 0, 320, 240);
-    else
-        clear_to_color(virtualScreen, makecol(0, 0, 0));
+    drawBackdrop(picture);
     gameFont.drawTextCentred("SELECT DEMO", 5, virtualScreen);
     gameFont.drawText("Use keys F1-F4\nto toggle speed", 220, 208, virtualScreen);
 }

@@ -12,6 +12,7 @@
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
+#include "screens/menu_backdrop.h"
 
 #include <allegro.h>
 
@@ -71,10 +72,7 @@ public:
     {
         if (!virtualScreen)
             return;
-        if (picture)
-            blit(picture, virtualScreen, 0, 0, 0, 0, 320, 240);
-        else
-            clear_to_color(virtualScreen, makecol(0, 0, 0));
+        drawBackdrop(picture);
         gameFont.drawTextCentred("Enter a name for this demo", 64, virtualScreen);
         gameFont.drawTextCentred("Press ENTER to save", 76, virtualScreen);
         gameFont.drawTextCentred("Press ESC to cancel", 88, virtualScreen);
