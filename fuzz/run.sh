@@ -12,10 +12,10 @@ cmake --build "$build" -j "${POMREL_JOBS:-$(nproc)}"
 
 seeds=$build/seeds
 rm -rf "$seeds" "$build/corpus"
-mkdir -p "$seeds/map_format" "$seeds/tileset_format"
-"$build/write_fuzz_seeds" "$seeds/map_format" "$seeds/tileset_format"
+mkdir -p "$seeds/map_format" "$seeds/tileset_format" "$seeds/demo_file"
+"$build/write_fuzz_seeds" "$seeds/map_format" "$seeds/tileset_format" "$seeds/demo_file"
 
-for target in map_format tileset_format; do
+for target in map_format tileset_format demo_file; do
   mkdir -p "$build/corpus/$target"
   log=$build/fuzz_$target.log
   echo "Fuzzing $target for ${seconds}s"

@@ -1,5 +1,6 @@
-// Writes a few well-formed maps and tilesets as starting inputs for the fuzz
+// Writes a few well-formed maps, tilesets and demos as starting inputs for the fuzz
 // targets, made by the writers so that they follow the formats as they are.
+#include "common/demo_file.h"
 #include "common/encoding.h"
 #include "common/map_format.h"
 #include "common/tileset_format.h"
@@ -11,12 +12,13 @@ using namespace pomrel;
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: write_fuzz_seeds MAP_DIR TILESET_DIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: write_fuzz_seeds MAP_DIR TILESET_DIR DEMO_DIR\n");
         return 2;
     }
     const std::string mapDir = argv[1];
     const std::string tilesetDir = argv[2];
+    const std::string demoDir = argv[3];
 
     MapFile empty;
     empty.mapName = "Empty";
@@ -41,5 +43,13 @@ int main(int argc, char** argv)
     ok = writeFileBytes(mapDir + "/full.map", writeMapFile(full)) && ok;
     ok = writeFileBytes(tilesetDir + "/two.tset", writeTilesetFile(tileset)) && ok;
     ok = writeFileBytes(tilesetDir + "/none.tset", writeTilesetFile({})) && ok;
+    DemoFile demo;
+    demo.mapFile = "STAGE01.MAP";
+    demo.mapName = "Seed";
+    demo.timeText = "01:15:50 (100%)";
+    demo.cups = 1;
+    for (std::size_t i = 0; i < kDemoSteps; ++i)
+        demo.inputRecord[i] = uint8_t(i / 60 % 3);
+    ok = writeFileBytes(demoDir + "/seed.pdm", writeDemoFile(demo)) && ok;
     return ok ? 0 : 1;
 }

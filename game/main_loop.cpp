@@ -2,9 +2,9 @@
 
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "pending_steps.h"
 #include "play/fades.h"
 #include "resources/game_songs.h"
+#include "screens/demo_list.h"
 #include "screens/front_end.h"
 #include "play/play_globals.h"
 #include "play/game_start.h"
@@ -66,7 +66,7 @@ MainLoopSteps MainLoopSteps::game()
     steps.startGame = ::startGame;
     steps.runGame = ::runGame;
     steps.stageSelect = ::stageSelect;
-    steps.demoList = pending::demoList;
+    steps.demoList = ::demoList;
     steps.settingsMenu = ::settingsMenu;
     steps.extrasMenu = ::extrasMenu;
     return steps;

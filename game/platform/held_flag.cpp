@@ -19,3 +19,12 @@ ActionPresses readActionPresses(HeldFlag& held)
     held.update(confirm || back || record);
     return presses;
 }
+
+bool anyButtonPressed(HeldFlag& held)
+{
+    const bool down = anyButton() != -1;
+    if (held.counts(down))
+        return true;
+    held.update(down);
+    return false;
+}

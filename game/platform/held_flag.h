@@ -39,3 +39,7 @@ struct ActionPresses {
 // is cleared when none of the three actions is down. The caller sets the flag
 // when it acts and stays on the screen.
 ActionPresses readActionPresses(HeldFlag& held);
+
+// For screens that end on any button: true once a button (any key of the
+// three actions or any joystick button) is newly pressed.
+bool anyButtonPressed(HeldFlag& held);

@@ -7,7 +7,6 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/video.h"
-#include "play/pending_play.h"
 #include "resources/font.h"
 #include "resources/picture.h"
 #include "screens/dim_bitmap.h"

@@ -1,10 +1,10 @@
 #include "data/map.h"
 #include "play/fades.h"
 #include "play/game_state.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "play/stage_start.h"
 #include "play/camera.h"
+#include "screens/demo_name_entry.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool endDying(GameState& gs)
     if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
         quitRequested = true;
         if (inputMode == INPUT_RECORD) {
-            pending::saveDemo(kDemoLost);
+            saveDemo(kDemoLost);
             fadeOut();
         }
         inputMode = INPUT_PLAY;

@@ -1,12 +1,12 @@
 #include "play/overlay_drawing.h"
 
+#include "data/demo_files.h"
 #include "data/map.h"
 #include "platform/text_helpers.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/float_to_int.h"
 #include "play/game_graphics.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/font.h"
 
@@ -19,7 +19,7 @@ const char* attemptLine()
     if (trainingMode && inputMode == INPUT_PLAY)
         return "Training Mode. Press F2 to record demo";
     if (inputMode == INPUT_PLAYBACK)
-        return cat("Playback of ", pending::playbackName);
+        return cat("Playback of ", playbackName);
     if (inputMode == INPUT_RECORD)
         return "Recording ...";
     return nullptr;

@@ -5,7 +5,6 @@
 #include "platform/input.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
-#include "play/pending_play.h"
 #include "play/screen_snapshot.h"
 #include "resources/font.h"
 #include "screens/dim_bitmap.h"

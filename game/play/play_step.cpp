@@ -1,5 +1,6 @@
 #include "play/play_step.h"
 
+#include "data/clear_time.h"
 #include "data/map.h"
 #include "platform/timer.h"
 #include "play/ball.h"
@@ -7,10 +8,10 @@
 #include "play/fades.h"
 #include "play/game_state.h"
 #include "play/motion.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
+#include "screens/demo_name_entry.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ constexpr int32_t kDemoCleared = 0;
 // A training attempt ends at its first clear; a recorded one is saved.
 void endClearedAttempt()
 {
-    pending::makeTimeText();
+    makeTimeText();
     if (inputMode == INPUT_RECORD) {
-        pending::saveDemo(kDemoCleared);
+        saveDemo(kDemoCleared);
         fadeOut();
     }
 }

@@ -9,7 +9,6 @@
 #include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/next_stage.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "play/unlock_notice.h"
 #include "play/world_drawing.h"

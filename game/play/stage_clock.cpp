@@ -5,7 +5,6 @@
 #include "data/statistics.h"
 #include "play/ball.h"
 #include "play/object_death.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "play/game_state.h"
 

@@ -5,7 +5,6 @@
 #include "play/camera.h"
 #include "play/game_graphics.h"
 #include "play/particles.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "platform/video.h"
 #include "resources/animation.h"

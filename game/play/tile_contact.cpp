@@ -8,7 +8,6 @@
 #include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/particles.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
 #include "play/camera.h"

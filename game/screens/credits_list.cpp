@@ -56,10 +56,8 @@ void creditsList()
     HeldFlag held = HeldFlag::atScreenStart();
     runFrameLoop(
         [&] {
-            const bool down = anyButton() != -1;
-            if (held.counts(down))
+            if (anyButtonPressed(held))
                 return true;
-            held.update(down);
             advanceMenuScroll();
             if (pulse.step())
                 line = (line + 1) % kCreditCount;

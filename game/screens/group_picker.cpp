@@ -2,7 +2,6 @@
 #include "screens/front_end.h"
 
 #include "data/stage_set.h"
-#include "pending_steps.h"
 #include "screens/choice_menu.h"
 #include "data/unlocked_groups.h"
 

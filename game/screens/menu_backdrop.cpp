@@ -31,6 +31,14 @@ void drawScrolledBackdrop(BITMAP* picture)
         masked_blit(picture, virtualScreen, kWidth - s, 0, 0, 0, s, picture->h);
 }
 
+void drawBackdrop(BITMAP* picture)
+{
+    if (picture)
+        blit(picture, virtualScreen, 0, 0, 0, 0, kWidth, 240);
+    else
+        clear_to_color(virtualScreen, makecol(0, 0, 0));
+}
+
 void drawMenuBackdrop() { drawScrolledBackdrop(menuBackground); }
 
 void drawMenuLogo()

@@ -17,6 +17,9 @@ void advanceMenuScroll();
 // round, drawn masked over black (so a missing picture leaves black).
 void drawScrolledBackdrop(BITMAP* picture);
 
+// Fills virtualScreen with `picture` as it stands (black when it is missing).
+void drawBackdrop(BITMAP* picture);
+
 // The menu backdrop loaded at start-up, scrolled.
 void drawMenuBackdrop();
 

@@ -5,7 +5,6 @@
 
 #include "data/stage_set.h"
 #include "data/unlock_file.h"
-#include "pending_steps.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
@@ -15,6 +14,7 @@
 #include "screens/stage_list.h"
 #include "play/stage_start.h"
 #include "play/play_loop.h"
+#include "screens/menu_backdrop.h"
 
 #include <allegro.h>
 
@@ -42,10 +42,7 @@ const char* stageRowText(int stage)
 
 void drawListScreen(BITMAP* picture)
 {
-    if (picture)
-        blit(picture, virtualScreen, 0, 0, 0, 0, 320, 240);
-    else
-        clear_to_color(virtualScreen, makecol(0, 0, 0));
+    drawBackdrop(picture);
     gameFont.drawTextCentred("SELECT STAGE", 5, virtualScreen);
     gameFont.drawTextCentred(cat("Using Stage Set: ", stageSetTitle), 220, virtualScreen);
 }

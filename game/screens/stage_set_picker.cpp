@@ -16,6 +16,7 @@
 #include "screens/menu.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
+#include "screens/menu_backdrop.h"
 
 #include <allegro.h>
 
@@ -41,10 +42,7 @@ std::vector<std::string> findStageSets()
 
 void drawListScreen(BITMAP* picture)
 {
-    if (picture)
-        blit(picture, virtualScreen, 0, 0, 0, 0, 320, 240);
-    else
-        clear_to_color(virtualScreen, makecol(0, 0, 0));
+    drawBackdrop(picture);
     gameFont.drawTextCentred("SELECT STAGE SET", 5, virtualScreen);
 }
 

@@ -55,10 +55,8 @@ void statisticsScreen()
     HeldFlag held = HeldFlag::atScreenStart();
     runFrameLoop(
         [&] {
-            const bool down = anyButton() != -1;
-            if (held.counts(down))
+            if (anyButtonPressed(held))
                 return true;
-            held.update(down);
             advanceMenuScroll();
             return false;
         },

@@ -6,6 +6,7 @@
 # "Unable to".
 # Usage: run_installed_game.sh path/to/PMR11_xxx path/to/game-folder
 set -euo pipefail
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../support/game_keys.sh"
 
 program=$(realpath "$1")
 source_folder=$(realpath "$2")
@@ -43,21 +44,7 @@ grep -q -- '--- Done Loading ---' pomrel.log || fail "loading did not finish wit
 window=$(xdotool search --name '^Pomrel$' 2>/dev/null | head -n1)
 [ -n "$window" ] || fail "no window titled Pomrel"
 xdotool mousemove --window "$window" 10 10
-# The player leaves through the main menu's Exit (Up from "Play", then
-# ENTER; the ESC after them closes any other menu that a lost or doubled key
-# opened instead).
-press() {
-  xdotool keydown "$1"
-  sleep 0.1
-  xdotool keyup "$1"
-  sleep 0.1
-}
-for _ in $(seq 40); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  press Up
-  press Return
-  press Escape
-done
+leave_through_exit "$game_pid"
 status=0
 wait "$game_pid" || status=$?
 game_pid=

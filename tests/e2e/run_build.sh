@@ -4,6 +4,7 @@
 # status and the log.
 # Usage: run_build.sh path/to/PMR11_xxx
 set -euo pipefail
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../support/game_keys.sh"
 
 program=$(realpath "$1")
 name=$(basename "$program")
@@ -61,23 +62,8 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 
 # The main loop runs once loading and the title animation (which reads no
-# keys) are done. The player leaves as anyone would: Up, from "Play" round to
-# "Exit", then ENTER. Every menu opens with its cursor on the first row and
-# has "Exit" or "Return" last, so should a key get lost or move the cursor
-# twice, ENTER opens another menu, which the ESC that follows (or the next
-# Up and ENTER) closes, and the main menu comes back with the cursor on "Play".
-press() {
-  xdotool keydown "$1"
-  sleep 0.1
-  xdotool keyup "$1"
-  sleep 0.1
-}
-for _ in $(seq 40); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  press Up
-  press Return
-  press Escape
-done
+# keys) are done.
+leave_through_exit "$game_pid"
 status=0
 wait "$game_pid" || status=$?
 game_pid=

@@ -12,7 +12,6 @@
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "data/unlock_file.h"
-#include "pending_steps.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
 #include "play/game_graphics.h"

@@ -2,6 +2,7 @@
 // enabled there and message boxes recorded instead of shown.
 #pragma once
 
+#include "../support/log_lines.h"
 #include "../support/scratch_folder.h"
 #include "platform/log.h"
 #include "screens/message_box.h"
@@ -34,17 +35,7 @@ protected:
     }
 
     // Lines of the log without their line ends.
-    static std::vector<std::string> logLines()
-    {
-        std::ifstream in("pomrel.log", std::ios::binary);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> logLines() { return readLogLines(); }
 
     static std::vector<uint8_t> fileBytes(const std::string& name)
     {

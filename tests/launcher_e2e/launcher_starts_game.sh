@@ -6,6 +6,7 @@
 # writes the settings back with full screen still set.
 # Usage: launcher_starts_game.sh <installed game folder>
 set -euo pipefail
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../support/game_keys.sh"
 
 installed=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -37,12 +38,6 @@ wait_for() {
 }
 
 # Holds a key for a moment: the game polls the key state.
-press() {
-  xdotool keydown "$1"
-  sleep 0.1
-  xdotool keyup "$1"
-  sleep 0.1
-}
 
 # The launcher looks for everything beside its own program file, so the
 # program is copied and the game's builds and data are linked. Files that the
@@ -107,15 +102,8 @@ grep -q 'Loading SETTINGS.DAT' "$work/pomrel.log" || fail "the game did not read
 screen_size=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) .*/\1/p')
 xwininfo -root -tree | grep -q " ${screen_size}+0+0 " || fail "no window covers the ${screen_size} screen"
 
-# The player leaves through the main menu's Exit (Up from "Play", then
-# ENTER; the ESC after them closes any other menu that a lost or doubled key
-# opened instead); Exit writes the settings back, full screen included.
-for _ in $(seq 40); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  press Up
-  press Return
-  press Escape
-done
+# Exit writes the settings back, full screen included.
+leave_through_exit "$game_pid"
 wait_for 50 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end through Exit"
 game_pid=
 [ "$(numbers "$work/SETTINGS.DAT")" = "1 1 1 0 1 1" ] ||

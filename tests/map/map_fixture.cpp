@@ -16,13 +16,9 @@ namespace fs = std::filesystem;
 
 void MapTest::SetUp()
 {
-    oldDir = fs::current_path();
-    char pattern[] = "/tmp/pomrel-map-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    fs::create_directories(dir + "/DATA");
-    fs::create_directories(dir + "/BITMAP/BG");
-    fs::current_path(dir);
+    ScratchFolder::SetUp();
+    fs::create_directories("DATA");
+    fs::create_directories("BITMAP/BG");
 
     logger.openLog("pomrel.log");
     logger.setLogEnabled(true);
@@ -43,8 +39,7 @@ void MapTest::TearDown()
     freeMap();
     messageBoxOverride = nullptr;
     logger.setLogEnabled(false);
-    fs::current_path(oldDir);
-    fs::remove_all(dir);
+    ScratchFolder::TearDown();
 }
 
 void MapTest::writeData(const std::string& name, const std::vector<uint8_t>& bytes)
@@ -89,14 +84,3 @@ pomrel::TilesetFile MapTest::basicTileset() const
     return pomrel::TilesetFile{{{"BITMAP\\TILE.BMP", "", 16, 16}}};
 }
 
-std::vector<std::string> MapTest::logLines() const
-{
-    std::ifstream in("pomrel.log", std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}

@@ -3,6 +3,8 @@
 // sheets. Tear-down frees the map as shutdown does.
 #pragma once
 
+#include "../support/log_lines.h"
+#include "../support/scratch_folder.h"
 #include "common/map_format.h"
 #include "common/tileset_format.h"
 #include "platform/log.h"
@@ -14,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class MapTest : public ::testing::Test {
+class MapTest : public ScratchFolder {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -30,13 +32,9 @@ protected:
     pomrel::MapFile basicMap() const;
     pomrel::TilesetFile basicTileset() const;
 
-    std::vector<std::string> logLines() const;
+    static std::vector<std::string> logLines() { return readLogLines(); }
 
     std::vector<std::pair<std::string, std::string>> boxes;
-
-private:
-    std::string oldDir;
-    std::string dir;
 };
 
 inline pomrel::TileRecord tileAt(int32_t x, int32_t y, int32_t bonus = 0, int32_t obstruction = 1)

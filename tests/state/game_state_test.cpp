@@ -9,6 +9,15 @@ protected:
         for (int i = 0; i < n; ++i)
             stepGameState(gameState);
     }
+
+    // A recorded attempt that ends asks for the demo's name after the fade
+    // to black; ESC, once nothing is held, saves nothing.
+    void cancelNameEntryAfterFade()
+    {
+        script.steps(22 + 1);
+        script.step({{KEY_ESC}});
+    }
+    static constexpr int kNameEntrySteps = 2;
 };
 
 TEST_F(GameStateSteps, StartsInPlayWithNothingRunning)
@@ -80,6 +89,8 @@ TEST_F(GameStateSteps, DyingEndsAfter100StepsByModeAndBallsLeft)
         inputMode = c.mode;
         progress.lives = c.livesBefore;
         setGameState(STATE_DYING);
+        if (c.mode == INPUT_RECORD)
+            cancelNameEntryAfterFade();
 
         stepState(99);
         EXPECT_EQ(gameState.state, STATE_DYING);
@@ -91,7 +102,7 @@ TEST_F(GameStateSteps, DyingEndsAfter100StepsByModeAndBallsLeft)
         EXPECT_EQ(gameState.state, c.stateAfter);
         EXPECT_EQ(quitRequested, c.quit);
         EXPECT_EQ(fades(), c.fades);
-        EXPECT_EQ(script.polls % 22, 0);
+        EXPECT_EQ(script.polls % 22, c.mode == INPUT_RECORD ? kNameEntrySteps : 0);
         // An ended demo attempt hands the controls back to the player.
         EXPECT_EQ(inputMode, c.quit ? INPUT_PLAY : c.mode);
         if (c.stateAfter != STATE_DYING) {
@@ -145,6 +156,7 @@ TEST_F(GameStateSteps, PopupMovesInEveryStateButAtTheEndOfADemoAttempt)
     inputMode = INPUT_RECORD;
     progress.lives = 99;
     setGameState(STATE_DYING);
+    cancelNameEntryAfterFade();
     stepState(98);
     startOneUpPopup(0, 100);
     stepState(1);

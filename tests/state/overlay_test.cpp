@@ -120,7 +120,7 @@ TEST_F(Overlay, CountersShowTheCornerOfEachIconAndItsValue)
 TEST_F(Overlay, IntroShowsTheStageNameAndTheKindOfAttempt)
 {
     std::strcpy(currentMap.mapName, "Green Hills");
-    std::strcpy(pending::playbackName, "MYRUN.PDM");
+    std::strcpy(playbackName, "MYRUN.PDM");
     struct Case {
         bool training;
         int32_t mode;

@@ -10,10 +10,10 @@
 #include "../play/play_fixture.h"
 #include "../sound/recording_sound_library.h"
 
+#include "data/demo_files.h"
 #include "data/statistics.h"
 #include "play/game_state.h"
 #include "play/particles.h"
-#include "play/pending_play.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
 
@@ -59,7 +59,7 @@ protected:
         currentMap.freeLook = false;
         currentMap.camX = currentMap.camY = 0;
         currentMap.mapName[0] = '\0';
-        pending::playbackName[0] = '\0';
+        playbackName[0] = '\0';
         clearParticles();
     }
 

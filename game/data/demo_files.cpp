@@ -1,0 +1,85 @@
+#include "data/demo_files.h"
+
+#include "common/demo_file.h"
+#include "common/encoding.h"
+#include "common/paths.h"
+#include "data/fixed_text.h"
+#include "data/map.h"
+#include "platform/text_helpers.h"
+#include "play/play_globals.h"
+#include "screens/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <optional>
+#include <vector>
+
+// The demo file holds the play loop's record whole.
+static_assert(kInputRecordSize == int32_t(pomrel::kDemoSteps));
+
+char playbackName[80] = {};
+
+void DemoInfo::initDemoInfo()
+{
+    mapName[0] = timeText[0] = '\0';
+    cupFound = false;
+    outcome = 0;
+}
+
+namespace {
+
+std::optional<pomrel::DemoFile> readDemo(const char* path)
+{
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(path));
+    if (!bytes)
+        return std::nullopt;
+    return pomrel::parseDemoFile(*bytes).demo;
+}
+
+// The text of a fixed field, up to its terminator or its end.
+template <std::size_t N> std::string fieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+} // namespace
+
+bool readDemoHeader(const char* path, DemoInfo& info)
+{
+    const auto demo = readDemo(path);
+    if (!demo)
+        return false;
+    info.outcome = demo->outcome;
+    storeText(info.mapName, demo->mapName);
+    storeText(info.timeText, demo->timeText);
+    info.cupFound = demo->cups == 1;
+    return true;
+}
+
+bool loadDemo(const char* path)
+{
+    const auto demo = readDemo(path);
+    if (!demo) {
+        messageBox("Error", cat("Unable to open ", path));
+        return false;
+    }
+    storeText(currentMapFile, demo->mapFile);
+    storeText(currentMap.mapName, demo->mapName);
+    storeText(currentMap.timeText, demo->timeText);
+    // The cup counter is not restored: the play loop resets the counters when the run starts.
+    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), inputRecord);
+    return true;
+}
+
+bool writeDemo(const char* path, int32_t outcome)
+{
+    pomrel::DemoFile demo;
+    demo.mapFile = fieldText(currentMapFile);
+    demo.outcome = outcome;
+    demo.mapName = fieldText(currentMap.mapName);
+    demo.timeText = fieldText(currentMap.timeText);
+    demo.cups = progress.cups;
+    std::copy(std::begin(inputRecord), std::end(inputRecord), demo.inputRecord.begin());
+    return pomrel::writeFileBytes(pomrel::resolvePath(path), pomrel::writeDemoFile(demo));
+}

@@ -1,7 +1,0 @@
-#include "pending_steps.h"
-
-namespace pending {
-
-void demoList() {}
-
-} // namespace pending

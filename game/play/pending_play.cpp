@@ -1,9 +1,0 @@
-#include "play/pending_play.h"
-
-namespace pending {
-
-void makeTimeText() {}
-void saveDemo(int32_t) {}
-char playbackName[80] = {};
-
-} // namespace pending

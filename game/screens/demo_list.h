@@ -1,0 +1,21 @@
+// Demo playback from the main menu: the list of saved demos, where confirm
+// plays one back and DEL deletes one.
+#pragma once
+
+#include "screens/menu.h"
+
+#include <allegro.h>
+
+#include <cstdint>
+
+// Runs until the player backs out; the list is read again from the "DEMOS"
+// folder after every playback or deletion, keeping the cursor where it was.
+void demoList();
+
+// One pass of the list over picture: plays back or deletes the chosen demo.
+// -1 when the screen is to end, 0 otherwise.
+int32_t selectDemo(BITMAP* picture, Menu& menu);
+
+// Fills menu with the demo files of the "DEMOS" folder, each described by
+// its map, its clear time and its cup.
+void fillDemoList(Menu& menu);
