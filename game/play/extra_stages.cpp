@@ -35,11 +35,7 @@ void showCongratulations()
     runFrameLoop(
         [&] {
             advanceMenuScroll();
-            const bool pressed = anyButton() != -1;
-            if (held.counts(pressed))
-                return true;
-            held.update(pressed);
-            return false;
+            return anyButtonPressed(held);
         },
         [&] {
             if (!virtualScreen)
