@@ -115,15 +115,8 @@ void frmLoader::Form_Load()
     // and the game inherits this folder as its working directory.
     QDir::setCurrent(launcherFolder_);
 
-    resolution = 0;
-    colorDepth = 0;
-    renderingMethod = 0;
-    fullScreen = 0;
-    playSound = 1;
-    playMusic = 1;
-    showFps = 0;
-    firstTime = 1;
-    animateBall = 1;
+    choices_ = {};
+    settings_ = {};
 
     cmbResolution->addItems({"640x480", "320x240"});
     cmbColorDepth->addItems({"16 bit", "8 bit"});
@@ -136,66 +129,52 @@ void frmLoader::Form_Load()
 
 void frmLoader::cmbResolution_Click()
 {
-    resolution = int16_t(cmbResolution->currentIndex());
+    choices_.resolution = int16_t(cmbResolution->currentIndex());
 }
 
 void frmLoader::cmbColorDepth_Click()
 {
-    colorDepth = int16_t(cmbColorDepth->currentIndex());
+    choices_.colorDepth = int16_t(cmbColorDepth->currentIndex());
 }
 
 void frmLoader::cmbRenderingMethod_Click()
 {
-    renderingMethod = int16_t(cmbRenderingMethod->currentIndex());
+    choices_.renderingMethod = int16_t(cmbRenderingMethod->currentIndex());
 }
 
 void frmLoader::chkFullscreen_Click()
 {
-    fullScreen = chkFullscreen->isChecked() ? 1 : 0;
+    settings_.fullScreen = chkFullscreen->isChecked() ? 1 : 0;
 }
 
 void frmLoader::applySettings()
 {
-    cmbResolution->setCurrentIndex(resolution);
-    cmbColorDepth->setCurrentIndex(colorDepth);
-    cmbRenderingMethod->setCurrentIndex(renderingMethod);
-    chkFullscreen->setChecked(fullScreen == 1);
+    cmbResolution->setCurrentIndex(choices_.resolution);
+    cmbColorDepth->setCurrentIndex(choices_.colorDepth);
+    cmbRenderingMethod->setCurrentIndex(choices_.renderingMethod);
+    chkFullscreen->setChecked(settings_.fullScreen == 1);
 }
 
 std::optional<launcher::PlatformError> frmLoader::saveSettings()
 {
-    const auto bytes = launcher::encodeLoaderFile({resolution, colorDepth, renderingMethod});
-    return launcher::writeLauncherFile(launcher::kLoaderFileName, bytes);
+    return launcher::writeLauncherFile(launcher::kLoaderFileName, launcher::encodeLoaderFile(choices_));
 }
 
 void frmLoader::loadSettings()
 {
-    if (const auto bytes = launcher::readLauncherFile(launcher::kLoaderFileName)) {
-        const launcher::LoaderChoices stored = launcher::decodeLoaderFile(*bytes);
-        resolution = stored.resolution;
-        colorDepth = stored.colorDepth;
-        renderingMethod = stored.renderingMethod;
-    }
+    if (const auto bytes = launcher::readLauncherFile(launcher::kLoaderFileName))
+        choices_ = launcher::decodeLoaderFile(*bytes);
 }
 
 std::optional<launcher::PlatformError> frmLoader::savePomrelSettings()
 {
-    const auto bytes =
-        launcher::encodeSettingsFile({playSound, playMusic, fullScreen, showFps, firstTime, animateBall});
-    return launcher::writeLauncherFile(launcher::kSettingsFileName, bytes);
+    return launcher::writeLauncherFile(launcher::kSettingsFileName, launcher::encodeSettingsFile(settings_));
 }
 
 void frmLoader::readPomrelSettings()
 {
-    if (const auto bytes = launcher::readLauncherFile(launcher::kSettingsFileName)) {
-        const launcher::GameSettings stored = launcher::decodeSettingsFile(*bytes);
-        playSound = stored.playSound;
-        playMusic = stored.playMusic;
-        fullScreen = stored.fullScreen;
-        showFps = stored.showFps;
-        firstTime = stored.firstTime;
-        animateBall = stored.animateBall;
-    }
+    if (const auto bytes = launcher::readLauncherFile(launcher::kSettingsFileName))
+        settings_ = launcher::decodeSettingsFile(*bytes);
 }
 
 void frmLoader::reportError(const QString& title, const launcher::PlatformError& error)
@@ -214,9 +193,9 @@ void frmLoader::cmdLaunchPomrel_Click()
         reportError(exePath, *error);
 
     std::string buildName = "PMR11_";
-    buildName += launcher::resolutionLetter(resolution);
-    buildName += launcher::renderingMethodLetter(renderingMethod);
-    buildName += launcher::colorDepthDigits(colorDepth);
+    buildName += launcher::resolutionLetter(choices_.resolution);
+    buildName += launcher::renderingMethodLetter(choices_.renderingMethod);
+    buildName += launcher::colorDepthDigits(choices_.colorDepth);
     exePath = QDir(launcherFolder_).filePath(QString::fromStdString(pomrel::resolvePath("BIN\\" + buildName)));
 
     if (const auto error = launcher::startGameBuild(exePath, launcherFolder_))

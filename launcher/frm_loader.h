@@ -3,6 +3,7 @@
 // Control and procedure names are the form's own.
 #pragma once
 
+#include "launcher_files.h"
 #include "platform_error.h"
 
 #include <QString>
@@ -68,15 +69,8 @@ private:
     QString launcherFolder_;
     MessageHandler messageHandler_;
 
-    // List positions, 0 or 1.
-    int16_t resolution = 0;
-    int16_t colorDepth = 0;
-    int16_t renderingMethod = 0;
-    int16_t fullScreen = 0;
-    // The game's other flags, carried through exactly as stored.
-    int32_t playSound = 1;
-    int32_t playMusic = 1;
-    int32_t showFps = 0;
-    int32_t firstTime = 1;
-    int32_t animateBall = 1;
+    // The list positions, and the game's flags carried through exactly as
+    // stored (fullScreen is the tick box).
+    launcher::LoaderChoices choices_;
+    launcher::GameSettings settings_;
 };
