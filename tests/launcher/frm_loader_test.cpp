@@ -1,6 +1,8 @@
 #include "frm_loader.h"
 #include "launcher_folder.h"
 
+#include "../support/number_bytes.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -124,7 +126,7 @@ class LauncherSpellingTest : public LauncherTest, public ::testing::WithParamInt
 TEST_P(LauncherSpellingTest, StoredGameSettingsAreCarriedThroughInTheOneExistingFile)
 {
     const std::string spelling = GetParam();
-    putFile(folder_.file(spelling), numbersAsBytes({1, 0, 0, 1, 0, 1}));
+    putFile(folder_.file(spelling), numberBytes({1, 0, 0, 1, 0, 1}));
     frmLoader& form = openDialog();
     EXPECT_FALSE(form.chkFullscreen->isChecked());
 
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(EitherCase, LauncherSpellingTest, ::testing::Values("SE
 TEST_F(LauncherTest, ExitStoresTheListsAndLeavesTheSettingsFileAsItWas)
 {
     // Odd values and a tail: Exit must not touch any of it.
-    const auto stored = numbersAsBytes({2, 0, 1, 0, 7, 1, 99});
+    const auto stored = numberBytes({2, 0, 1, 0, 7, 1, 99});
     putFile(folder_.file("settings.dat"), stored);
     frmLoader& form = openDialog();
     EXPECT_TRUE(form.chkFullscreen->isChecked());
@@ -254,8 +256,8 @@ TEST_P(LauncherBadValuesTest, GiveRowsTheDialogCanShowAndAWholeBuildName)
     EXPECT_TRUE(messages_.empty());
     // Both files come out whole, at their exact sizes.
     EXPECT_EQ(fileBytes(folder_.file("loader.dat")),
-              numbersAsBytes({c.resolution, c.colorDepth, c.renderingMethod}));
-    EXPECT_EQ(fileBytes(folder_.file("SETTINGS.DAT")), numbersAsBytes(c.settingsWritten));
+              numberBytes({c.resolution, c.colorDepth, c.renderingMethod}));
+    EXPECT_EQ(fileBytes(folder_.file("SETTINGS.DAT")), numberBytes(c.settingsWritten));
     expectStarted(c.build);
 }
 
@@ -264,16 +266,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Positions beyond the lists and beyond 16 bits read as the first row;
         // the five game flags go back as stored, whatever they hold.
-        BadStoredValues{"OutOfRange", numbersAsBytes({2, -1, 70000}), numbersAsBytes({70000, -1, 2, 5, -70000, 0}),
+        BadStoredValues{"OutOfRange", numberBytes({2, -1, 70000}), numberBytes({70000, -1, 2, 5, -70000, 0}),
                         0, 0, 0, false, "PMR11_HD16", {70000, -1, 0, 5, -70000, 0}},
         // A full-screen 1 in the low 16 bits is still not a stored 1.
-        BadStoredValues{"LongFilesAndWideFlag", withTail(numbersAsBytes({1, 1, 1})),
-                        withTail(numbersAsBytes({1, 1, 65537, 0, 1, 1})), 1, 1, 1, false, "PMR11_LP8",
+        BadStoredValues{"LongFilesAndWideFlag", withTail(numberBytes({1, 1, 1})),
+                        withTail(numberBytes({1, 1, 65537, 0, 1, 1})), 1, 1, 1, false, "PMR11_LP8",
                         {1, 1, 0, 0, 1, 1}},
-        BadStoredValues{"FullScreenMinusOne", numbersAsBytes({0, 1, 0}), numbersAsBytes({1, 1, -1, 0, 1, 1}), 0,
+        BadStoredValues{"FullScreenMinusOne", numberBytes({0, 1, 0}), numberBytes({1, 1, -1, 0, 1, 1}), 0,
                         1, 0, false, "PMR11_HD8", {1, 1, 0, 0, 1, 1}},
         // What a short file lacks reads as 0, as the game reads it.
-        BadStoredValues{"ShortFiles", numbersAsBytes({1}), numbersAsBytes({1, 1, 1}), 1, 0, 0, true, "PMR11_LD16",
+        BadStoredValues{"ShortFiles", numberBytes({1}), numberBytes({1, 1, 1}), 1, 0, 0, true, "PMR11_LD16",
                         {1, 1, 1, 0, 0, 0}},
         BadStoredValues{"CutNumber", {1, 0}, {1, 0, 0, 0, 1, 0}, 0, 0, 0, false, "PMR11_HD16",
                         {1, 0, 0, 0, 0, 0}},

@@ -77,14 +77,6 @@ std::vector<std::string> LauncherFolder::entries() const
     return names;
 }
 
-std::vector<uint8_t> numbersAsBytes(const std::vector<int32_t>& numbers)
-{
-    pomrel::ByteWriter out;
-    for (int32_t n : numbers)
-        out.writeInt(n);
-    return out.bytes();
-}
-
 std::vector<int32_t> bytesAsNumbers(const std::vector<uint8_t>& bytes)
 {
     EXPECT_EQ(bytes.size() % 4, 0u);

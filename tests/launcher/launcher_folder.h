@@ -37,7 +37,6 @@ private:
     QTemporaryDir records_;
 };
 
-std::vector<uint8_t> numbersAsBytes(const std::vector<int32_t>& numbers);
 std::vector<int32_t> bytesAsNumbers(const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> fileBytes(const std::string& path);
 void putFile(const std::string& path, const std::vector<uint8_t>& bytes);

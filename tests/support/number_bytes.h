@@ -4,10 +4,9 @@
 #include "common/encoding.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
-inline std::vector<uint8_t> numberBytes(std::initializer_list<int32_t> values)
+inline std::vector<uint8_t> numberBytes(const std::vector<int32_t>& values)
 {
     pomrel::ByteWriter writer;
     for (int32_t v : values)
