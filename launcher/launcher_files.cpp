@@ -1,19 +1,20 @@
 #include "launcher_files.h"
 
+#include "common/encoding.h"
 #include "common/paths.h"
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <sys/stat.h>
 
 namespace launcher {
 
 namespace {
 
-int16_t listPosition(std::optional<int16_t> stored)
+// A list position or the full-screen tick: on only for a stored 1.
+int16_t readChoice(pomrel::ByteReader& in)
 {
-    return stored == 1 ? 1 : 0;
+    return in.readInt() == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -23,35 +24,22 @@ PlatformError platformError(int errorNumber)
     return {errorNumber, std::strerror(errorNumber)};
 }
 
-std::optional<int16_t> readSetting(pomrel::ByteReader& in)
-{
-    const int32_t value = in.readInt();
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(value);
-}
-
-void writeSetting(pomrel::ByteWriter& out, int32_t value)
-{
-    out.writeInt(value);
-}
-
 LoaderChoices decodeLoaderFile(std::span<const uint8_t> bytes)
 {
     pomrel::ByteReader in(bytes);
     LoaderChoices choices;
-    choices.resolution = listPosition(readSetting(in));
-    choices.colorDepth = listPosition(readSetting(in));
-    choices.renderingMethod = listPosition(readSetting(in));
+    choices.resolution = readChoice(in);
+    choices.colorDepth = readChoice(in);
+    choices.renderingMethod = readChoice(in);
     return choices;
 }
 
 std::vector<uint8_t> encodeLoaderFile(const LoaderChoices& choices)
 {
     pomrel::ByteWriter out;
-    writeSetting(out, choices.resolution);
-    writeSetting(out, choices.colorDepth);
-    writeSetting(out, choices.renderingMethod);
+    out.writeInt(choices.resolution);
+    out.writeInt(choices.colorDepth);
+    out.writeInt(choices.renderingMethod);
     return out.bytes();
 }
 
@@ -61,7 +49,7 @@ GameSettings decodeSettingsFile(std::span<const uint8_t> bytes)
     GameSettings settings;
     settings.playSound = in.readInt();
     settings.playMusic = in.readInt();
-    settings.fullScreen = readSetting(in) == 1 ? 1 : 0;
+    settings.fullScreen = readChoice(in);
     settings.showFps = in.readInt();
     settings.firstTime = in.readInt();
     settings.animateBall = in.readInt();
@@ -71,12 +59,12 @@ GameSettings decodeSettingsFile(std::span<const uint8_t> bytes)
 std::vector<uint8_t> encodeSettingsFile(const GameSettings& settings)
 {
     pomrel::ByteWriter out;
-    writeSetting(out, settings.playSound);
-    writeSetting(out, settings.playMusic);
-    writeSetting(out, settings.fullScreen);
-    writeSetting(out, settings.showFps);
-    writeSetting(out, settings.firstTime);
-    writeSetting(out, settings.animateBall);
+    out.writeInt(settings.playSound);
+    out.writeInt(settings.playMusic);
+    out.writeInt(settings.fullScreen);
+    out.writeInt(settings.showFps);
+    out.writeInt(settings.firstTime);
+    out.writeInt(settings.animateBall);
     return out.bytes();
 }
 
