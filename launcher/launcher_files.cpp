@@ -1,20 +1,19 @@
 #include "launcher_files.h"
 
-#include "common/encoding.h"
 #include "common/paths.h"
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 namespace launcher {
 
 namespace {
 
-// A list position or the full-screen tick: on only for a stored 1.
-int16_t readChoice(pomrel::ByteReader& in)
+int16_t listPosition(std::optional<int16_t> stored)
 {
-    return in.readInt() == 1 ? 1 : 0;
+    return stored == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -24,22 +23,35 @@ PlatformError platformError(int errorNumber)
     return {errorNumber, std::strerror(errorNumber)};
 }
 
+std::optional<int16_t> readSetting(pomrel::ByteReader& in)
+{
+    const int32_t value = in.readInt();
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return int16_t(value);
+}
+
+void writeSetting(pomrel::ByteWriter& out, int32_t value)
+{
+    out.writeInt(value);
+}
+
 LoaderChoices decodeLoaderFile(std::span<const uint8_t> bytes)
 {
     pomrel::ByteReader in(bytes);
     LoaderChoices choices;
-    choices.resolution = readChoice(in);
-    choices.colorDepth = readChoice(in);
-    choices.renderingMethod = readChoice(in);
+    choices.resolution = listPosition(readSetting(in));
+    choices.colorDepth = listPosition(readSetting(in));
+    choices.renderingMethod = listPosition(readSetting(in));
     return choices;
 }
 
 std::vector<uint8_t> encodeLoaderFile(const LoaderChoices& choices)
 {
     pomrel::ByteWriter out;
-    out.writeInt(choices.resolution);
-    out.writeInt(choices.colorDepth);
-    out.writeInt(choices.renderingMethod);
+    writeSetting(out, choices.resolution);
+    writeSetting(out, choices.colorDepth);
+    writeSetting(out, choices.renderingMethod);
     return out.bytes();
 }
 
@@ -49,7 +61,7 @@ GameSettings decodeSettingsFile(std::span<const uint8_t> bytes)
     GameSettings settings;
     settings.playSound = in.readInt();
     settings.playMusic = in.readInt();
-    settings.fullScreen = readChoice(in);
+    settings.fullScreen = readSetting(in) == 1 ? 1 : 0;
     settings.showFps = in.readInt();
     settings.firstTime = in.readInt();
     settings.animateBall = in.readInt();
@@ -59,12 +71,12 @@ GameSettings decodeSettingsFile(std::span<const uint8_t> bytes)
 std::vector<uint8_t> encodeSettingsFile(const GameSettings& settings)
 {
     pomrel::ByteWriter out;
-    out.writeInt(settings.playSound);
-    out.writeInt(settings.playMusic);
-    out.writeInt(settings.fullScreen);
-    out.writeInt(settings.showFps);
-    out.writeInt(settings.firstTime);
-    out.writeInt(settings.animateBall);
+    writeSetting(out, settings.playSound);
+    writeSetting(out, settings.playMusic);
+    writeSetting(out, settings.fullScreen);
+    writeSetting(out, settings.showFps);
+    writeSetting(out, settings.firstTime);
+    writeSetting(out, settings.animateBall);
     return out.bytes();
 }
 

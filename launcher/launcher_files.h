@@ -5,6 +5,8 @@
 
 #include "platform_error.h"
 
+#include "common/encoding.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,6 +37,11 @@ struct GameSettings {
     int32_t firstTime = 1;
     int32_t animateBall = 1;
 };
+
+// One stored number as the 16-bit value the dialog works with; nothing when
+// it does not fit.
+std::optional<int16_t> readSetting(pomrel::ByteReader& in);
+void writeSetting(pomrel::ByteWriter& out, int32_t value);
 
 // Numbers missing from a short file read as 0, as they do for the game. A
 // list position other than 0 or 1 reads as 0, and full screen is on only for
