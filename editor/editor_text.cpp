@@ -27,6 +27,11 @@ std::string toStored(const QString& text)
     return text.toLatin1().toStdString();
 }
 
+pomrel::NumberText numberText(const QString& text)
+{
+    return pomrel::readNumberText(toStored(text));
+}
+
 std::string localName(const QString& fileName)
 {
     return QFile::encodeName(fileName).toStdString();

@@ -1,6 +1,8 @@
 // How the editor turns stored names and numbers into the texts it shows.
 #pragma once
 
+#include "common/number_text.h"
+
 #include <QString>
 
 #include <string>
@@ -18,6 +20,9 @@ QString withSignPosition(int value);
 // Stored texts are single-byte characters; the controls hold Unicode.
 QString fromStored(const std::string& text);
 std::string toStored(const QString& text);
+
+// The number a box's text gives, read as stored text.
+pomrel::NumberText numberText(const QString& text);
 
 // Names from the dialogs and the platform are file names in the locale's
 // encoding, not stored text.

@@ -7,8 +7,6 @@
 #include "map_drawing.h"
 #include "map_view.h"
 
-#include "common/number_text.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,8 +300,8 @@ void Form1::Form_Load()
 
 std::optional<MapSize> Form1::sizeFromTexts() const
 {
-    const pomrel::NumberText w = pomrel::readNumberText(toStored(txtMapW->text()));
-    const pomrel::NumberText h = pomrel::readNumberText(toStored(txtmapH->text()));
+    const pomrel::NumberText w = numberText(txtMapW->text());
+    const pomrel::NumberText h = numberText(txtmapH->text());
     if (!w.inRange || !h.inRange)
         return std::nullopt;
     const MapSize size = raisedToView(w.value, h.value);

@@ -7,8 +7,6 @@
 #include "map_drawing.h"
 #include "map_view.h"
 
-#include "common/number_text.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -146,7 +144,7 @@ void Form1::writeTileField(QLineEdit* box, int16_t TileCell::*field)
     if (fillingPanel || !selectionInsideMap())
         return;
     // A number beyond 16 bits is not stored: the field keeps its value.
-    const pomrel::NumberText number = pomrel::readNumberText(toStored(box->text()));
+    const pomrel::NumberText number = numberText(box->text());
     if (number.inRange)
         document.tile(selX, selY).*field = number.value;
 }
@@ -155,7 +153,7 @@ void Form1::writeEnemyField(QLineEdit* box, int16_t EnemyCell::*field)
 {
     if (fillingPanel || !selectionInsideMap())
         return;
-    const pomrel::NumberText number = pomrel::readNumberText(toStored(box->text()));
+    const pomrel::NumberText number = numberText(box->text());
     if (number.inRange)
         document.enemy(selX, selY).*field = number.value;
 }

@@ -7,7 +7,6 @@
 #include "editor_text.h"
 
 #include "common/encoding.h"
-#include "common/number_text.h"
 #include "common/paths.h"
 #include "common/tileset_format.h"
 
@@ -38,8 +37,8 @@ void Form1::mnuSave_Click()
     if (fileName.isEmpty())
         return;
 
-    const pomrel::NumberText startX = pomrel::readNumberText(toStored(txtStartX->text()));
-    const pomrel::NumberText startY = pomrel::readNumberText(toStored(txtStartY->text()));
+    const pomrel::NumberText startX = numberText(txtStartX->text());
+    const pomrel::NumberText startY = numberText(txtStartY->text());
     if (!startX.inRange || !startY.inRange) {
         messageBoxes->inform("The start position must lie between -32768 and 32767!");
         return;

@@ -15,8 +15,13 @@ void EditorTest::loadTileset(const std::string& name, const std::vector<std::tup
         out.writeInt(h);
     }
     ASSERT_TRUE(pomrel::writeFileBytes(name, out.bytes()));
-    dialog->answers.push_back(QDir::current().absoluteFilePath(QString::fromStdString(name)));
+    dialog->answers.push_back(inFolder(name));
     form->mnuLoadTset_Click();
+}
+
+QString EditorTest::inFolder(const std::string& name)
+{
+    return QDir::current().absoluteFilePath(QString::fromStdString(name));
 }
 
 void EditorTest::writeBitmap(const std::string& path, const QImage& picture)

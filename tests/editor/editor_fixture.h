@@ -80,6 +80,8 @@ protected:
     // A tileset of entries (bitmap path, cell width, height) loaded through
     // the Tileset menu.
     void loadTileset(const std::string& name, const std::vector<std::tuple<std::string, int, int>>& entries);
+    // The full name of a file in the current folder, as a dialog answers.
+    static QString inFolder(const std::string& name);
     static void writeBitmap(const std::string& path, const QImage& picture);
     static std::vector<uint8_t> bytesOf(const std::string& path);
 

@@ -6,16 +6,10 @@
 #include "common/map_format.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 
 namespace {
-
-QString inFolder(const std::string& name)
-{
-    return QDir::current().absoluteFilePath(QString::fromStdString(name));
-}
 
 // The start document's file, with the tileset GRASS.TSET.
 std::vector<uint8_t> startDocumentBytes()
