@@ -12,7 +12,6 @@
 #include "play/play_loop.h"
 #include "play/stage_start.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
@@ -158,9 +157,7 @@ void demoList()
         menu.freeMenuEntries();
         if (picture)
             destroy_bitmap(picture);
-        picture = loadPicture("BITMAP\\BG\\BG05.BMP");
-        if (picture)
-            dimBitmap(picture);
+        picture = loadDimmedPicture("BITMAP\\BG\\BG05.BMP");
 
         fillDemoList(menu);
         menu.descX = 16;
