@@ -151,8 +151,8 @@ void demoList()
     Menu menu;
     menu.rowHeight = 12;
     BITMAP* picture = nullptr;
+    // From the top at first: restoring a zero position changes nothing.
     ListPosition position;
-    bool positionSaved = false;
     for (;;) {
         menu.freeMenuEntries();
         if (picture)
@@ -163,12 +163,10 @@ void demoList()
         menu.descX = 16;
         menu.descY = 208;
         menu.deletable = true;
-        if (positionSaved)
-            restorePosition(menu, position);
+        restorePosition(menu, position);
 
         const int32_t r = selectDemo(picture, menu);
         position = {menu.selected, menu.row, menu.top};
-        positionSaved = true;
         if (r == -1)
             break;
     }
