@@ -8,7 +8,6 @@
 #include "platform/log.h"
 #include "platform/video.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 
@@ -27,9 +26,7 @@ void copyExtraStageSet()
 
 void showCongratulations()
 {
-    BITMAP* picture = loadPicture("BITMAP\\BG\\BG01.bmp");
-    if (picture)
-        dimBitmap(picture);
+    BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG01.bmp");
     // The button that ended the stage may still be down.
     HeldFlag held = HeldFlag::atScreenStart();
     runFrameLoop(

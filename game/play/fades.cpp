@@ -6,6 +6,7 @@
 #include "platform/video.h"
 #include "play/counters_drawing.h"
 #include "play/game_graphics.h"
+#include "play/screen_snapshot.h"
 #include "play/world_drawing.h"
 
 #include <allegro.h>
@@ -38,9 +39,7 @@ void fadeOverPicture(const std::function<void()>& drawPicture, int startAlpha, i
 
 void fadeOut()
 {
-    BITMAP* snapshot = virtualScreen ? create_bitmap_ex(bitmap_color_depth(virtualScreen), 320, 240) : nullptr;
-    if (snapshot)
-        blit(virtualScreen, snapshot, 0, 0, 0, 0, 320, 240);
+    BITMAP* snapshot = snapshotOfVirtualScreen();
     fadeOverPicture(
         [snapshot] {
             if (snapshot)

@@ -12,7 +12,6 @@
 #include "play/play_loop.h"
 #include "play/stage_start.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
@@ -152,26 +151,22 @@ void demoList()
     Menu menu;
     menu.rowHeight = 12;
     BITMAP* picture = nullptr;
+    // From the top at first: restoring a zero position changes nothing.
     ListPosition position;
-    bool positionSaved = false;
     for (;;) {
         menu.freeMenuEntries();
         if (picture)
             destroy_bitmap(picture);
-        picture = loadPicture("BITMAP\\BG\\BG05.BMP");
-        if (picture)
-            dimBitmap(picture);
+        picture = loadDimmedPicture("BITMAP\\BG\\BG05.BMP");
 
         fillDemoList(menu);
         menu.descX = 16;
         menu.descY = 208;
         menu.deletable = true;
-        if (positionSaved)
-            restorePosition(menu, position);
+        restorePosition(menu, position);
 
         const int32_t r = selectDemo(picture, menu);
         position = {menu.selected, menu.row, menu.top};
-        positionSaved = true;
         if (r == -1)
             break;
     }

@@ -8,7 +8,6 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
@@ -118,9 +117,7 @@ bool anyConfirmKey()
 
 void saveDemo(int32_t outcome)
 {
-    BITMAP* picture = loadPicture("BITMAP\\BG\\BG04.BMP");
-    if (picture)
-        dimBitmap(picture);
+    BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG04.BMP");
     NameEntry entry;
     runFrameLoop([&] { return entry.step(); }, [&] { entry.draw(picture); });
 

@@ -2,5 +2,13 @@
 
 #include "platform/translucency.h"
 #include "play/game_graphics.h"
+#include "resources/picture.h"
 
 void dimBitmap(BITMAP* b) { drawTranslucent(b, overlayBitmap, 0, 0, 128); }
+
+BITMAP* loadDimmedPicture(const std::string& name)
+{
+    BITMAP* picture = loadPicture(name);
+    dimBitmap(picture);
+    return picture;
+}

@@ -8,7 +8,6 @@
 #include "platform/held_flag.h"
 #include "platform/video.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 
@@ -45,8 +44,7 @@ constexpr HelpLine kLines[] = {
 void showFirstTimeHelp()
 {
     firstTime = false;
-    BITMAP* picture = loadPicture("BITMAP\\BG\\BG01.BMP");
-    dimBitmap(picture);
+    BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG01.BMP");
     HeldFlag held = HeldFlag::atScreenStart();
     int shown = 0;
     int steps = 0;

@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
+#include "play/screen_snapshot.h"
 #include "resources/sound_effects.h"
 
 #include <allegro.h>
@@ -24,17 +25,6 @@ struct BitmapDeleter {
 };
 using OwnedBitmap = std::unique_ptr<BITMAP, BitmapDeleter>;
 
-// The caller's picture, put back under the rows every frame.
-OwnedBitmap copyOfVirtualScreen()
-{
-    if (!virtualScreen)
-        return nullptr;
-    OwnedBitmap copy(create_bitmap_ex(bitmap_color_depth(virtualScreen), 320, 240));
-    if (copy)
-        blit(virtualScreen, copy.get(), 0, 0, 0, 0, 320, 240);
-    return copy;
-}
-
 } // namespace
 
 int Menu::runMenu(int x, int y)
@@ -42,7 +32,8 @@ int Menu::runMenu(int x, int y)
     if (count < 1 || !hasSelectableEntry())
         return kMenuBack;
 
-    const OwnedBitmap backdrop = copyOfVirtualScreen();
+    // The caller's picture, put back under the rows every frame.
+    const OwnedBitmap backdrop(snapshotOfVirtualScreen());
     // Unlike the usual screen start the flag is set whatever is down, so
     // confirm and back count only after everything has been up for a step.
     HeldFlag held(true);

@@ -8,7 +8,6 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
@@ -83,8 +82,7 @@ void fillStageList(Menu& menu)
 
 void stageSelect()
 {
-    BITMAP* picture = loadPicture("BITMAP\\BG\\BG02.BMP");
-    dimBitmap(picture);
+    BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG02.BMP");
     Menu menu;
     fillStageList(menu);
 

@@ -10,7 +10,6 @@
 #include "platform/video.h"
 #include "play/fades.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu.h"
@@ -84,8 +83,7 @@ void stageSetPicker()
 {
     logger.writeLog("--- Select StageSet ---");
     logger.indentMore();
-    BITMAP* picture = loadPicture("BITMAP\\BG\\BG03.BMP");
-    dimBitmap(picture);
+    BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG03.BMP");
 
     const std::vector<std::string> names = findStageSets();
     drawListScreen(picture);

@@ -11,7 +11,6 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "resources/font.h"
-#include "resources/picture.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 
@@ -45,8 +44,7 @@ const char* deathLine(const char* cause, int32_t index)
 
 void statisticsScreen()
 {
-    BITMAP* picture = loadPicture("BITMAP\\BG\\BGCRED.BMP");
-    dimBitmap(picture);
+    BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BGCRED.BMP");
     for (int32_t i = 0; i < kDeathCauseCount; ++i)
         deathShares[i] = percentOf(stats.deaths, kDeathCauseCount, stats.deaths[i]);
     const int32_t goldPercent = percentOfStages(stageAllGold);

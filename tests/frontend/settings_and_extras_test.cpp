@@ -68,27 +68,21 @@ TEST_F(SettingsAndExtras, SettingsSwitchOncePerPressAndLeaveOnReturnOrBack)
 
 TEST_F(SettingsAndExtras, MusicOffStopsTheMenuSongAtOnceAndOnStartsItAgain)
 {
-    {
+    const auto switchMusic = [] {
         InputScript script;
         script.step();
         tap(script, {KEY_DOWN});
         tap(script, {KEY_ENTER});
         tap(script, {KEY_ESC});
         settingsMenu();
-    }
+    };
+    switchMusic();
     EXPECT_FALSE(playMusic);
     EXPECT_FALSE(menuSong.playing);
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"stopSong"}));
 
     library.calls.clear();
-    {
-        InputScript script;
-        script.step();
-        tap(script, {KEY_DOWN});
-        tap(script, {KEY_ENTER});
-        tap(script, {KEY_ESC});
-        settingsMenu();
-    }
+    switchMusic();
     EXPECT_TRUE(playMusic);
     EXPECT_TRUE(menuSong.playing);
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"playSong"}));

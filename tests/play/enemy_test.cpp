@@ -2,31 +2,7 @@
 
 namespace {
 
-class EnemyMotion : public PlayTest {
-protected:
-    // An enemy as the map loader places one, standing on the floor at row 10.
-    static void placeWalker(GameObject& e, int32_t direction, int32_t aiType = 0, int32_t aiFlag1 = 0)
-    {
-        e.alive = true;
-        e.x = 100;
-        e.y = kRestingOnRow10;
-        e.bodyBox = Box{0, 0, 16, 14, true};
-        e.groundBox = Box{0, 14, 16, 1, true};
-        e.accel = 0.8f;
-        e.maxSpeed = 2.0f;
-        e.maxFallSpeed = 28.0f;
-        e.direction = direction;
-        e.aiType = aiType;
-        e.aiFlag1 = aiFlag1;
-    }
-
-    static Enemy walker(int32_t direction, int32_t aiType = 0, int32_t aiFlag1 = 0)
-    {
-        Enemy e;
-        placeWalker(e, direction, aiType, aiFlag1);
-        return e;
-    }
-};
+class EnemyMotion : public PlayTest {};
 
 // Thinking comes last in a step, after friction: the enemy gains 0.8 in the
 // step it starts and moves from the next one on (0.7 + 0.8 = 1.5 moves one

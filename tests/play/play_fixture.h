@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+// A ball resting on a floor at row 10 (y 160) stands at y 145: its ground
+// strip (rows y+14..y+15) touches the floor's top line, its body does not.
+inline constexpr float kRestingOnRow10 = 145;
+
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,6 +82,29 @@ protected:
             stepObject(obj);
     }
 
+    // An enemy as the map loader places one, standing on the floor at row 10.
+    static void placeWalker(GameObject& e, int32_t direction, int32_t aiType = 0, int32_t aiFlag1 = 0)
+    {
+        e.alive = true;
+        e.x = 100;
+        e.y = kRestingOnRow10;
+        e.bodyBox = Box{0, 0, 16, 14, true};
+        e.groundBox = Box{0, 14, 16, 1, true};
+        e.accel = 0.8f;
+        e.maxSpeed = 2.0f;
+        e.maxFallSpeed = 28.0f;
+        e.direction = direction;
+        e.aiType = aiType;
+        e.aiFlag1 = aiFlag1;
+    }
+
+    static Enemy walker(int32_t direction, int32_t aiType = 0, int32_t aiFlag1 = 0)
+    {
+        Enemy e;
+        placeWalker(e, direction, aiType, aiFlag1);
+        return e;
+    }
+
     // One logic step with the ball steered: -1 left, 1 right, 0 none.
     static void steerAndStep(int32_t direction)
     {
@@ -85,7 +112,3 @@ protected:
         stepObject(ball);
     }
 };
-
-// A ball resting on a floor at row 10 (y 160) stands at y 145: its ground
-// strip (rows y+14..y+15) touches the floor's top line, its body does not.
-inline constexpr float kRestingOnRow10 = 145;

@@ -14,22 +14,6 @@ using pomrel::TILE_TURN;
 
 class TileContact : public StateTest {
 protected:
-    // A walker on the floor at row 10 with the boxes the map loader gives enemies.
-    static Enemy walker(float x, int32_t direction)
-    {
-        Enemy e;
-        e.alive = true;
-        e.x = x;
-        e.y = kRestingOnRow10;
-        e.bodyBox = Box{0, 0, 16, 14, true};
-        e.groundBox = Box{0, 14, 16, 1, true};
-        e.accel = 0.8f;
-        e.maxSpeed = 2.0f;
-        e.maxFallSpeed = 28.0f;
-        e.direction = direction;
-        return e;
-    }
-
     // The floor at row 10 (tiles 0 to 19) and these cells after it.
     static void floorAnd(std::vector<Cell> more)
     {
@@ -65,7 +49,7 @@ TEST_F(TileContact, SpringThrowsAWalkingEnemyUpToo)
 {
     floorAnd({});
     makeTile(6, TILE_SPRING, 5.5f);
-    Enemy e = walker(100, 0);
+    Enemy e = walker(0);
     stepObject(e);
     EXPECT_TRUE(e.jumping);
     EXPECT_EQ(e.jumpSpeed, 5.5f);
@@ -91,7 +75,7 @@ TEST_F(TileContact, EnemyWalkingIntoADeadlyTileBursts)
         countStats = c.counting;
         stats = Statistics{};
         stats.ballsLost = c.ballsLostBefore;
-        Enemy e = walker(100, 1);
+        Enemy e = walker(1);
         for (int i = 0; i < 30 && e.alive; ++i)
             stepObject(e);
         EXPECT_FALSE(e.alive);
@@ -110,7 +94,7 @@ TEST_F(TileContact, EnemyBetweenTwoMarkersTurnsOnceAtEach)
     floorAnd({{4, 9}, {12, 9}});
     makeTile(20, TILE_TURN);
     makeTile(21, TILE_TURN);
-    Enemy e = walker(100, 1);
+    Enemy e = walker(1);
     std::vector<int32_t> turnedAt;
     int32_t direction = e.direction;
     for (int i = 0; i < 200; ++i) {
@@ -141,7 +125,7 @@ TEST_F(TileContact, ExitClearsTheStageForTheBallOnly)
 {
     setTiles({{6, 10}});
     makeTile(0, TILE_EXIT);
-    Enemy e = walker(100, 0);
+    Enemy e = walker(0);
     touchTile(0, e);
     EXPECT_FALSE(stageClear);
     placeBall(100, kRestingOnRow10);
@@ -213,7 +197,7 @@ TEST_F(TileContact, EnemiesAreNotTeleported)
 {
     setTiles({{6, 10}});
     makeTile(0, TILE_TELEPORT, 200, 48);
-    Enemy e = walker(100, 0);
+    Enemy e = walker(0);
     touchTile(0, e);
     EXPECT_EQ(e.x, 100.0f);
     EXPECT_EQ(plays(SND_TELEPORT), 0);
