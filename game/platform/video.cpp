@@ -107,6 +107,16 @@ void setPaletteAndTable()
     logger.writeLog("... Done");
 }
 
+// Memory pages and the single output buffer reach the window the same way.
+void copyToScreen(BITMAP* source)
+{
+    if (!screen)
+        return;
+    acquire_screen();
+    blit(source, screen, 0, 0, 0, 0, screenWidth, screenHeight);
+    release_screen();
+}
+
 void drawFpsText(BITMAP* target)
 {
     char text[32];
@@ -218,19 +228,14 @@ void showFrame()
 {
     if (buildConfig.pageFlip()) {
         if (activePage) {
-            if (is_video_bitmap(activePage)) {
+            if (is_video_bitmap(activePage))
                 show_video_bitmap(activePage);
-            } else if (screen) {
-                acquire_screen();
-                blit(activePage, screen, 0, 0, 0, 0, screenWidth, screenHeight);
-                release_screen();
-            }
+            else
+                copyToScreen(activePage);
             activePage = activePage == page1 ? page2 : page1;
         }
-    } else if (vScreen && screen) {
-        acquire_screen();
-        blit(vScreen, screen, 0, 0, 0, 0, screenWidth, screenHeight);
-        release_screen();
+    } else if (vScreen) {
+        copyToScreen(vScreen);
     }
     updateFps();
     if (framePresentedHook)
