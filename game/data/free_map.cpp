@@ -4,17 +4,7 @@
 #include "play/game_graphics.h"
 #include "resources/animation.h"
 #include "resources/game_songs.h"
-
-namespace {
-
-void destroyAndClear(BITMAP*& bitmap)
-{
-    if (bitmap)
-        destroy_bitmap(bitmap);
-    bitmap = nullptr;
-}
-
-} // namespace
+#include "resources/picture.h"
 
 void freeMap()
 {
@@ -42,11 +32,11 @@ void freeMap()
     for (BITMAP** b : {&ballBitmap, &enemy1Bitmap, &enemy2Bitmap, &enemy3Bitmap, &goldBitmap, &gold2Bitmap,
                        &timeBitmap, &cupBitmap, &cup2Bitmap, &lifeBitmap, &overlayBitmap, &gameOverBitmap,
                        &logoBitmap, &menuBackground, &boxBitmap})
-        destroyAndClear(*b);
+        destroyPicture(*b);
 
     if (currentMap.background) {
         logger.writeLog("Deleting Map");
-        destroyAndClear(currentMap.background);
+        destroyPicture(currentMap.background);
     }
 
     cupAnim.freeAnimationList();

@@ -3,8 +3,8 @@
 #include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
+#include "data/map_refusal.h"
 #include "platform/log.h"
-#include "screens/message_box.h"
 
 #include <string>
 
@@ -18,11 +18,7 @@ char* readMapHeader(const char* fileName, char* destination)
     const pomrel::MapHeaderParse header =
         bytes ? pomrel::parseMapHeader(*bytes, pomrel::MagicCheck::anyCase) : pomrel::MapHeaderParse{};
     if (header.status != pomrel::ParseStatus::ok) {
-        const std::string text =
-            bytes ? name + " is not a valid POMREL MAP FILE" : "Unable to load MAP FILE: " + name;
-        messageBox("LOAD MAP ERROR", text.c_str());
-        logger.writeLog("Unable to load map!");
-        logger.indentLess();
+        refuseMapFile(name, bytes.has_value());
         return destination;
     }
     // The caller's buffer holds 80 bytes, as the game's string buffer does.

@@ -5,11 +5,11 @@
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_background.h"
+#include "data/map_refusal.h"
 #include "data/map_units.h"
 #include "platform/log.h"
 #include "platform/video.h"
 #include "play/game_graphics.h"
-#include "screens/message_box.h"
 
 #include <string>
 
@@ -30,13 +30,6 @@ bool sizeFits(const MapFile& m)
 }
 
 void log(const std::string& text) { logger.writeLog(text.c_str()); }
-
-void refuse(const std::string& boxText)
-{
-    messageBox("LOAD MAP ERROR", boxText.c_str());
-    log("Unable to load map!");
-    logger.indentLess();
-}
 
 void loadBackground(Map& map, const std::string& backgroundName)
 {
@@ -190,14 +183,14 @@ bool loadMap(const char* fileName)
 
     const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
     if (!bytes) {
-        refuse("Unable to load MAP FILE: " + name);
+        refuseMapFile(name, false);
         return false;
     }
     // The whole file is read and checked before anything of the loaded map
     // changes, so a damaged file is refused like one with a wrong magic.
     const pomrel::MapParse parsed = pomrel::parseMapFile(*bytes, pomrel::MagicCheck::anyCase);
     if (parsed.status != pomrel::ParseStatus::ok || !sizeFits(parsed.map)) {
-        refuse(name + " is not a valid POMREL MAP FILE");
+        refuseMapFile(name, true);
         return false;
     }
 

@@ -18,9 +18,7 @@ void destroyTileDefs(Map& map, bool logEach)
         if (logEach)
             logger.writeLog(("Deleting TILEOBJECT " + std::to_string(i)).c_str());
         TileDef& def = map.tileDefs[i];
-        if (def.bitmap)
-            destroy_bitmap(def.bitmap);
-        def.bitmap = nullptr;
+        destroyPicture(def.bitmap);
         def.anims.freeAnimationList();
     }
     map.tileDefs.reset();

@@ -6,6 +6,7 @@
 #include "fps.h"
 #include "log.h"
 #include "resources/font.h"
+#include "resources/picture.h"
 #include "system_message.h"
 
 #include <cerrno>
@@ -35,13 +36,6 @@ int setMode(int card, int w, int h, int virtualW, int virtualH)
     return gfxModeCall ? gfxModeCall(card, w, h, virtualW, virtualH) : set_gfx_mode(card, w, h, virtualW, virtualH);
 }
 
-void destroyBitmap(BITMAP*& bitmap)
-{
-    if (bitmap)
-        destroy_bitmap(bitmap);
-    bitmap = nullptr;
-}
-
 // New buffers hold garbage until cleared.
 BITMAP* createClearedBitmap(int w, int h)
 {
@@ -53,10 +47,10 @@ BITMAP* createClearedBitmap(int w, int h)
 
 void destroyFrameBuffers()
 {
-    destroyBitmap(virtualScreen);
-    destroyBitmap(vScreen);
-    destroyBitmap(page1);
-    destroyBitmap(page2);
+    destroyPicture(virtualScreen);
+    destroyPicture(vScreen);
+    destroyPicture(page1);
+    destroyPicture(page2);
     activePage = nullptr;
 }
 
@@ -75,8 +69,8 @@ bool createPages(int w, int h)
     page1 = create_video_bitmap(w, h);
     page2 = page1 ? create_video_bitmap(w, h) : nullptr;
     if (!page1 || !page2) {
-        destroyBitmap(page1);
-        destroyBitmap(page2);
+        destroyPicture(page1);
+        destroyPicture(page2);
         page1 = create_bitmap(w, h);
         page2 = create_bitmap(w, h);
         if (!page1 || !page2)
@@ -105,6 +99,16 @@ void setPaletteAndTable()
     logger.writeLog("Creating colortable ...");
     create_trans_table(&translucencyTable, gamePalette, 128, 128, 128, logColorTableProgress);
     logger.writeLog("... Done");
+}
+
+// Memory pages and the single output buffer reach the window the same way.
+void copyToScreen(BITMAP* source)
+{
+    if (!screen)
+        return;
+    acquire_screen();
+    blit(source, screen, 0, 0, 0, 0, screenWidth, screenHeight);
+    release_screen();
 }
 
 void drawFpsText(BITMAP* target)
@@ -177,15 +181,15 @@ void shutdownVideo()
 {
     if (buildConfig.pageFlip()) {
         logger.writeLog("Destroying Pages");
-        destroyBitmap(page1);
-        destroyBitmap(page2);
+        destroyPicture(page1);
+        destroyPicture(page2);
         activePage = nullptr;
-        destroyBitmap(virtualScreen);
+        destroyPicture(virtualScreen);
     } else {
         logger.writeLog("Destroying virtualscreen");
-        destroyBitmap(virtualScreen);
+        destroyPicture(virtualScreen);
         logger.writeLog("Destroying vscreen");
-        destroyBitmap(vScreen);
+        destroyPicture(vScreen);
     }
     logger.writeLog("Removing keyboard");
     remove_keyboard();
@@ -218,19 +222,14 @@ void showFrame()
 {
     if (buildConfig.pageFlip()) {
         if (activePage) {
-            if (is_video_bitmap(activePage)) {
+            if (is_video_bitmap(activePage))
                 show_video_bitmap(activePage);
-            } else if (screen) {
-                acquire_screen();
-                blit(activePage, screen, 0, 0, 0, 0, screenWidth, screenHeight);
-                release_screen();
-            }
+            else
+                copyToScreen(activePage);
             activePage = activePage == page1 ? page2 : page1;
         }
-    } else if (vScreen && screen) {
-        acquire_screen();
-        blit(vScreen, screen, 0, 0, 0, 0, screenWidth, screenHeight);
-        release_screen();
+    } else if (vScreen) {
+        copyToScreen(vScreen);
     }
     updateFps();
     if (framePresentedHook)

@@ -1,5 +1,7 @@
 #include "resources/font.h"
 
+#include "resources/picture.h"
+
 BitmapFont gameFont;
 
 namespace {
@@ -48,14 +50,7 @@ void BitmapFont::initBitmapFont()
     specials.fill(Glyph{});
 }
 
-void BitmapFont::destroyFont()
-{
-    if (sheet)
-        destroy_bitmap(sheet);
-    // Cleared so that a second call, or a stray draw after shutdown, cannot
-    // reach the freed bitmap.
-    sheet = nullptr;
-}
+void BitmapFont::destroyFont() { destroyPicture(sheet); }
 
 int BitmapFont::textWidth(const char* text) const
 {

@@ -1,8 +1,7 @@
 #include "sound.h"
 
+#include "data/fixed_text.h"
 #include "data/settings.h"
-
-#include <cstring>
 
 bool soundAvailable = false;
 
@@ -11,11 +10,7 @@ constexpr int kMixRate = 44100;
 constexpr int kChannels = 32;
 
 // The name is kept for reference only, so a longer one is cut to fit.
-void keepName(char (&field)[80], const char* fileName)
-{
-    std::strncpy(field, fileName ? fileName : "", sizeof field - 1);
-    field[sizeof field - 1] = '\0';
-}
+void keepName(char (&field)[80], const char* fileName) { storeText(field, fileName ? fileName : ""); }
 }
 
 bool startSoundLibrary()
