@@ -8,13 +8,6 @@ namespace {
 constexpr int kWaveCellWidth = 98;
 constexpr int kWaveCellHeight = 65;
 
-void freePicture(BITMAP*& picture)
-{
-    if (picture)
-        destroy_bitmap(picture);
-    picture = nullptr;
-}
-
 } // namespace
 
 EndingResources::EndingResources(BITMAP* target)
@@ -37,7 +30,7 @@ EndingResources::~EndingResources()
 {
     sunsetAnim.freeAnimationList();
     for (BITMAP** picture : {&waveSheet, &sun, &sky, &cliff, &water, &credits})
-        freePicture(*picture);
+        destroyPicture(*picture);
     song.freeSong();
 }
 
