@@ -49,8 +49,7 @@ void presentFrames(benchmark::State& state, BuildConfig build)
 
 int main(int argc, char** argv)
 {
-    haveDisplay = std::getenv("DISPLAY") != nullptr &&
-                  install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) == 0;
+    haveDisplay = std::getenv("DISPLAY") != nullptr && install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) == 0;
     if (!haveDisplay && install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
         return 1;
     std::printf("Presenting to %s\n", haveDisplay ? "a window on the display" : "memory bitmaps (no display)");

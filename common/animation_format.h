@@ -12,8 +12,8 @@
 namespace pomrel {
 
 struct AnimationFrameRecord {
-    int32_t cell = 0;      // column of the frame's cell in the strip
-    int32_t duration = 0;  // logic steps; 0 stops the animation on this frame
+    int32_t cell = 0;     // column of the frame's cell in the strip
+    int32_t duration = 0; // logic steps; 0 stops the animation on this frame
 
     bool operator==(const AnimationFrameRecord&) const = default;
 };

@@ -11,8 +11,8 @@ namespace pomrel {
 
 int32_t decodeInt(const uint8_t* bytes)
 {
-    const uint32_t v = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                       uint32_t(bytes[3]) << 24;
+    const uint32_t v =
+        uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
     return int32_t(v);
 }
 
@@ -89,10 +89,7 @@ void ByteWriter::writeString(std::string_view text)
     writeRaw(text);
 }
 
-void ByteWriter::writeRaw(std::string_view text)
-{
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
-}
+void ByteWriter::writeRaw(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
 
 int32_t readInt(std::istream& in)
 {

@@ -15,8 +15,8 @@ TileRecord readTile(ByteReader& in)
 EnemyRecord readEnemy(ByteReader& in)
 {
     EnemyRecord e;
-    for (int32_t* field : {&e.x, &e.y, &e.accel, &e.aiFlag1, &e.aiFlag2, &e.aiFlag3, &e.aiType, &e.type,
-                           &e.maxSpeed, &e.direction, &e.maxFallSpeed})
+    for (int32_t* field : {&e.x, &e.y, &e.accel, &e.aiFlag1, &e.aiFlag2, &e.aiFlag3, &e.aiType, &e.type, &e.maxSpeed,
+                           &e.direction, &e.maxFallSpeed})
         *field = in.readInt();
     return e;
 }

@@ -17,7 +17,7 @@ inline constexpr std::string_view kMapMagic = "PML1";
 
 // Tile kinds and pick-ups as stored in a TileRecord.
 inline constexpr int32_t TILE_PLAIN = 0, TILE_SPRING = 1, TILE_DEADLY = 2, TILE_TURN = 3, TILE_EXIT = 4,
-                          TILE_TELEPORT = 5;
+                         TILE_TELEPORT = 5;
 inline constexpr int32_t BONUS_NONE = 0, BONUS_GOLD = 1, BONUS_CUP = 2;
 // Enemy kinds as stored in an EnemyRecord.
 inline constexpr int32_t ENEMY_HAPPY = 0, ENEMY_EVIL = 1, ENEMY_OTHER_BALL = 2;

@@ -130,8 +130,8 @@ NumberText readDecimal(const std::string& s)
     // Only the checked digits reach from_chars, so "inf" or "nan" can never
     // be read; the sign is applied afterwards because from_chars takes no "+".
     double magnitude = 0.0;
-    const auto [ptr, ec] = std::from_chars(s.data() + numberStart, s.data() + end, magnitude,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(s.data() + numberStart, s.data() + end, magnitude, std::chars_format::general);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (overflows(s.substr(numberStart, mantissaEnd - numberStart),

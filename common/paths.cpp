@@ -29,9 +29,8 @@ std::vector<std::string> directoryEntries(const std::string& dir)
             names.push_back(name);
     }
     ::closedir(d);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return lessIgnoringCase(a, b);
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
     return names;
 }
 
@@ -132,8 +131,7 @@ std::vector<std::string> listFiles(std::string_view pattern)
     std::vector<std::string> names;
     for (const std::string& entry : directoryEntries(dir)) {
         struct stat st;
-        if (matchesWildcard(filePattern, entry) && ::stat(join(dir, entry).c_str(), &st) == 0 &&
-            S_ISREG(st.st_mode))
+        if (matchesWildcard(filePattern, entry) && ::stat(join(dir, entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
             names.push_back(entry);
     }
     return names;

@@ -27,8 +27,7 @@ StageSetParse parseStageSet(std::span<const uint8_t> bytes)
     if (reader.ended())
         return refuse("cut short before the groups");
     if (set.stageCount < 0 || set.stageCount > kMaxStages)
-        return refuse("stage count " + std::to_string(set.stageCount) + " is outside 0.." +
-                      std::to_string(kMaxStages));
+        return refuse("stage count " + std::to_string(set.stageCount) + " is outside 0.." + std::to_string(kMaxStages));
     if (groupCount < 0 || groupCount > kMaxGroups)
         return refuse("group count " + std::to_string(groupCount) + " is outside 0.." + std::to_string(kMaxGroups));
 

@@ -45,9 +45,6 @@ bool QtMessageBoxes::ask(const QString& text)
     return box.exec() != QMessageBox::No;
 }
 
-QString fileTitle(const QString& fileName)
-{
-    return QFileInfo(fileName).fileName();
-}
+QString fileTitle(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
 } // namespace mapdrafter

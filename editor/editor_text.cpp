@@ -17,24 +17,12 @@ QString withSignPosition(int value)
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }
 
-QString fromStored(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+QString fromStored(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
-std::string toStored(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
+std::string toStored(const QString& text) { return text.toLatin1().toStdString(); }
 
-pomrel::NumberText numberText(const QString& text)
-{
-    return pomrel::readNumberText(toStored(text));
-}
+pomrel::NumberText numberText(const QString& text) { return pomrel::readNumberText(toStored(text)); }
 
-std::string localName(const QString& fileName)
-{
-    return QFile::encodeName(fileName).toStdString();
-}
+std::string localName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 } // namespace mapdrafter

@@ -61,15 +61,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 
 Form1::~Form1() = default;
 
-void Form1::setCommonDialog(std::unique_ptr<CommonDialog> dialog)
-{
-    commonDialog1 = std::move(dialog);
-}
+void Form1::setCommonDialog(std::unique_ptr<CommonDialog> dialog) { commonDialog1 = std::move(dialog); }
 
-void Form1::setMessageBoxes(std::unique_ptr<MessageBoxes> boxes)
-{
-    messageBoxes = std::move(boxes);
-}
+void Form1::setMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messageBoxes = std::move(boxes); }
 
 void Form1::createControls()
 {
@@ -389,10 +383,7 @@ void Form1::mnuNew_Click()
         close();
 }
 
-void Form1::mnuExit_Click()
-{
-    close();
-}
+void Form1::mnuExit_Click() { close(); }
 
 void Form1::mnuabout_Click()
 {

@@ -24,10 +24,7 @@ enum Shift { NoKeys = 0, ShiftKey = 1, CtrlKey = 2 };
 
 // A list row for a stored value, or none when the list has no such row; the
 // value itself stays in the cell.
-int rowFor(int16_t value, const QComboBox* list)
-{
-    return value >= 0 && value < list->count() ? value : -1;
-}
+int rowFor(int16_t value, const QComboBox* list) { return value >= 0 && value < list->count() ? value : -1; }
 
 } // namespace
 

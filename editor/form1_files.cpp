@@ -24,7 +24,6 @@ namespace {
 const QString kMapFilter = QStringLiteral("Pomrel Map Files (*.MAP)");
 const QString kTilesetFilter = QStringLiteral("Pomrel Tileset File (*.TSET)");
 
-
 } // namespace
 
 void Form1::mnuSave_Click()
@@ -151,8 +150,7 @@ bool Form1::loadTileset(const std::string& fname)
     for (std::size_t k = 0; k < entries; ++k) {
         const pomrel::TilesetEntry& entry = parsed.tileset.entries[k];
         lstTileset->item(int(k))->setText(fromStored(getFileTitle(entry.bitmapPath)));
-        storage.addBitmapObject(int(k), entry.bitmapPath, int16_t(entry.width), int16_t(entry.height),
-                               bitmapFolder);
+        storage.addBitmapObject(int(k), entry.bitmapPath, int16_t(entry.width), int16_t(entry.height), bitmapFolder);
     }
     drawMap();
     return true;

@@ -31,10 +31,7 @@ MapSize raisedToView(int16_t width, int16_t height)
     return {std::max(width, kMinWidth), std::max(height, kMinHeight)};
 }
 
-bool fitsInMemory(MapSize size)
-{
-    return int32_t(size.width) * int32_t(size.height) <= kMaxCells;
-}
+bool fitsInMemory(MapSize size) { return int32_t(size.width) * int32_t(size.height) <= kMaxCells; }
 
 void MapDocument::reallocate(MapSize size)
 {
@@ -55,10 +52,7 @@ void MapDocument::clearTiles()
         cell = emptyTile(cell.image);
 }
 
-void MapDocument::clearEnemies()
-{
-    std::fill(enemies_.begin(), enemies_.end(), emptyEnemy());
-}
+void MapDocument::clearEnemies() { std::fill(enemies_.begin(), enemies_.end(), emptyEnemy()); }
 
 void MapDocument::addTile(int16_t image, int x, int y)
 {
@@ -75,15 +69,9 @@ void MapDocument::addEnemy(int16_t type, int x, int y)
     cell.exists = true;
 }
 
-void MapDocument::eraseTile(int x, int y)
-{
-    tile(x, y) = emptyTile(0);
-}
+void MapDocument::eraseTile(int x, int y) { tile(x, y) = emptyTile(0); }
 
-void MapDocument::eraseEnemy(int x, int y)
-{
-    enemy(x, y) = emptyEnemy();
-}
+void MapDocument::eraseEnemy(int x, int y) { enemy(x, y) = emptyEnemy(); }
 
 void MapDocument::toggleObstruction(int x, int y)
 {

@@ -62,7 +62,7 @@ std::optional<LoadedMap> documentFrom(const pomrel::MapFile& map)
         return std::nullopt;
 
     LoadedMap loaded;
-    loaded.properties = {map.mapName,          map.songName,          map.tilesetName,          map.backgroundName,
+    loaded.properties = {map.mapName,         map.songName,        map.tilesetName,         map.backgroundName,
                          int16_t(map.startX), int16_t(map.startY), int16_t(map.timerChoice)};
     loaded.storedWidth = int16_t(map.width);
     loaded.storedHeight = int16_t(map.height);

@@ -36,5 +36,4 @@ private:
     QImage image_;
 };
 
-
 } // namespace mapdrafter

@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     full.bonusCount = countBonuses(full.tiles);
     full.enemies = {EnemyRecord{}, {10, 12, 80, 6, 0, 0, 1, ENEMY_EVIL, 200, -1, 2800}};
 
-    TilesetFile tileset{{{"BITMAP\\TILES\\grass.bmp", "", 16, 16}, {"BITMAP\\TILES\\spring.bmp", "DATA\\SPRING.ANM", 16, 16}}};
+    TilesetFile tileset{
+        {{"BITMAP\\TILES\\grass.bmp", "", 16, 16}, {"BITMAP\\TILES\\spring.bmp", "DATA\\SPRING.ANM", 16, 16}}};
 
     bool ok = writeFileBytes(mapDir + "/empty.map", writeMapFile(empty));
     ok = writeFileBytes(mapDir + "/full.map", writeMapFile(full)) && ok;

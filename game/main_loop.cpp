@@ -3,12 +3,12 @@
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "play/fades.h"
+#include "play/game_start.h"
+#include "play/play_globals.h"
+#include "play/play_loop.h"
 #include "resources/game_songs.h"
 #include "screens/demo_list.h"
 #include "screens/front_end.h"
-#include "play/play_globals.h"
-#include "play/game_start.h"
-#include "play/play_loop.h"
 
 namespace {
 

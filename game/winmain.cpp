@@ -1,7 +1,6 @@
 // The game's entry point: start-up, the main-menu loop and shutdown, each in
 // a fixed order that the log records.
 #include "data/map.h"
-#include "resources/picture.h"
 #include "data/settings.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
@@ -17,9 +16,9 @@
 #include "play/play_globals.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
+#include "resources/picture.h"
 #include "resources/sound_effects.h"
 #include "screens/front_end.h"
-
 
 #include <allegro.h>
 

@@ -73,7 +73,7 @@ void frmLoader::createControls()
         auto* label = new QLabel(labelText, Picture3);
         label->setObjectName(labelName);
         label->setGeometry(kLabelLeft, 8 + row * kRowSpacing, kLabelWidth, kRowHeight);
-        auto* list = new QComboBox(Picture3);  // not editable: only its items can be chosen
+        auto* list = new QComboBox(Picture3); // not editable: only its items can be chosen
         list->setObjectName(listName);
         list->setGeometry(kListLeft, 8 + row * kRowSpacing, kListWidth, kRowHeight);
         return std::pair{label, list};
@@ -127,25 +127,13 @@ void frmLoader::Form_Load()
     applySettings();
 }
 
-void frmLoader::cmbResolution_Click()
-{
-    choices_.resolution = int16_t(cmbResolution->currentIndex());
-}
+void frmLoader::cmbResolution_Click() { choices_.resolution = int16_t(cmbResolution->currentIndex()); }
 
-void frmLoader::cmbColorDepth_Click()
-{
-    choices_.colorDepth = int16_t(cmbColorDepth->currentIndex());
-}
+void frmLoader::cmbColorDepth_Click() { choices_.colorDepth = int16_t(cmbColorDepth->currentIndex()); }
 
-void frmLoader::cmbRenderingMethod_Click()
-{
-    choices_.renderingMethod = int16_t(cmbRenderingMethod->currentIndex());
-}
+void frmLoader::cmbRenderingMethod_Click() { choices_.renderingMethod = int16_t(cmbRenderingMethod->currentIndex()); }
 
-void frmLoader::chkFullscreen_Click()
-{
-    settings_.fullScreen = chkFullscreen->isChecked() ? 1 : 0;
-}
+void frmLoader::chkFullscreen_Click() { settings_.fullScreen = chkFullscreen->isChecked() ? 1 : 0; }
 
 void frmLoader::applySettings()
 {

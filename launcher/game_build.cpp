@@ -24,20 +24,11 @@ int errorNumberOf(const QString& description)
 
 } // namespace
 
-char resolutionLetter(int resolution)
-{
-    return resolution == 1 ? 'L' : 'H';
-}
+char resolutionLetter(int resolution) { return resolution == 1 ? 'L' : 'H'; }
 
-char renderingMethodLetter(int renderingMethod)
-{
-    return renderingMethod == 1 ? 'P' : 'D';
-}
+char renderingMethodLetter(int renderingMethod) { return renderingMethod == 1 ? 'P' : 'D'; }
 
-const char* colorDepthDigits(int colorDepth)
-{
-    return colorDepth == 1 ? "8" : "16";
-}
+const char* colorDepthDigits(int colorDepth) { return colorDepth == 1 ? "8" : "16"; }
 
 std::optional<PlatformError> startGameBuild(const QString& program, const QString& workingDirectory)
 {

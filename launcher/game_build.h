@@ -12,7 +12,7 @@ namespace launcher {
 
 // Letters of the build name for each list position: position 1 takes the
 // second letter, anything else the first, so that a name never lacks one.
-char resolutionLetter(int resolution);          // "H" 640x480, "L" 320x240
+char resolutionLetter(int resolution);           // "H" 640x480, "L" 320x240
 char renderingMethodLetter(int renderingMethod); // "D" double buffering, "P" page flipping
 const char* colorDepthDigits(int colorDepth);    // "16", "8"
 

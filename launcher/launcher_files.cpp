@@ -11,17 +11,11 @@ namespace launcher {
 
 namespace {
 
-int16_t listPosition(std::optional<int16_t> stored)
-{
-    return stored == 1 ? 1 : 0;
-}
+int16_t listPosition(std::optional<int16_t> stored) { return stored == 1 ? 1 : 0; }
 
 } // namespace
 
-PlatformError platformError(int errorNumber)
-{
-    return {errorNumber, std::strerror(errorNumber)};
-}
+PlatformError platformError(int errorNumber) { return {errorNumber, std::strerror(errorNumber)}; }
 
 std::optional<int16_t> readSetting(pomrel::ByteReader& in)
 {
@@ -31,10 +25,7 @@ std::optional<int16_t> readSetting(pomrel::ByteReader& in)
     return int16_t(value);
 }
 
-void writeSetting(pomrel::ByteWriter& out, int32_t value)
-{
-    out.writeInt(value);
-}
+void writeSetting(pomrel::ByteWriter& out, int32_t value) { out.writeInt(value); }
 
 LoaderChoices decodeLoaderFile(std::span<const uint8_t> bytes)
 {

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kGlyphColumns = 5;
 constexpr int kGlyphRows = 7;
-constexpr int kGlyphCell = 6;   // pixels per glyph dot
-constexpr int kGlyphGap = 6;    // pixels between letters
-constexpr int kTileSize = 16;   // the game's map cell
+constexpr int kGlyphCell = 6; // pixels per glyph dot
+constexpr int kGlyphGap = 6;  // pixels between letters
+constexpr int kTileSize = 16; // the game's map cell
 constexpr int kGroundTop = kTitlePictureHeight - kTileSize;
 
 using Glyph = std::array<const char*, kGlyphRows>;
@@ -50,7 +50,7 @@ void drawSky(QPainter& p)
 void drawTile(QPainter& p, int x, int y)
 {
     p.fillRect(x, y, kTileSize, kTileSize, QColor(112, 72, 40));
-    p.fillRect(x, y, kTileSize, 3, QColor(72, 168, 56));  // grass on top
+    p.fillRect(x, y, kTileSize, 3, QColor(72, 168, 56)); // grass on top
     p.fillRect(x, y + 3, kTileSize, 1, QColor(40, 104, 32));
     p.setPen(QColor(80, 48, 24));
     p.drawLine(x, y + 9, x + kTileSize - 1, y + 9);
@@ -110,15 +110,14 @@ void drawTitle(QPainter& p)
     fill.setColorAt(1.0, QColor(240, 112, 32));
 
     for (int pass = 0; pass < 2; ++pass) {
-        const int offset = pass == 0 ? 3 : 0;  // shadow first, then the letters
+        const int offset = pass == 0 ? 3 : 0; // shadow first, then the letters
         for (std::size_t letter = 0; letter < kTitleLetters.size(); ++letter) {
             const int x0 = left + int(letter) * (letterWidth + kGlyphGap) + offset;
             for (int row = 0; row < kGlyphRows; ++row) {
                 for (int col = 0; col < kGlyphColumns; ++col) {
                     if (kTitleLetters[letter][row][col] != '#')
                         continue;
-                    const QRect dot(x0 + col * kGlyphCell, top + offset + row * kGlyphCell, kGlyphCell,
-                                    kGlyphCell);
+                    const QRect dot(x0 + col * kGlyphCell, top + offset + row * kGlyphCell, kGlyphCell, kGlyphCell);
                     if (pass == 0)
                         p.fillRect(dot, QColor(24, 8, 40));
                     else

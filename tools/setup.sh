@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build
+  # build and the format check
+  clang-format
   cmake ninja-build pkg-config g++ make
   # game: graphics, input, timer and tracker songs
   liballegro4-dev libopenmpt-dev

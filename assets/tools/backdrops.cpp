@@ -12,7 +12,8 @@ constexpr int kH = 240;
 constexpr double kPi = 3.14159265358979323846;
 
 // Stars: single pixels of white or grey in the band [y0, y1).
-void scatterStars(IndexedImage& img, uint32_t seed, int count, int y0, int y1) {
+void scatterStars(IndexedImage& img, uint32_t seed, int count, int y0, int y1)
+{
     Dice dice(seed);
     for (int i = 0; i < count; ++i) {
         int x = dice.range(0, kW - 1), y = dice.range(y0, y1 - 1);
@@ -30,14 +31,17 @@ void scatterStars(IndexedImage& img, uint32_t seed, int count, int y0, int y1) {
 // A ridge: everything below `height(x)` takes a colour from `shade`
 // (given the depth below the ridge line).
 template <class Height, class Shade>
-void ridge(Painter& p, Height height, Shade shade) {
+void ridge(Painter& p, Height height, Shade shade)
+{
     for (int x = 0; x < kW; ++x) {
         double h = height(x);
-        for (int y = std::max(0, int(std::ceil(h))); y < kH; ++y) p.plot(x, y, shade(x, y - h));
+        for (int y = std::max(0, int(std::ceil(h))); y < kH; ++y)
+            p.plot(x, y, shade(x, y - h));
     }
 }
 
-void cloud(Painter& p, Dice& dice, double cx, double cy, double size, Rgb light, Rgb shadow) {
+void cloud(Painter& p, Dice& dice, double cx, double cy, double size, Rgb light, Rgb shadow)
+{
     int puffs = 5 + dice.range(0, 3);
     for (int i = 0; i < puffs; ++i) {
         double ox = (i - puffs / 2.0) * size * 0.55 + dice.unit() * size * 0.3;
@@ -48,7 +52,8 @@ void cloud(Painter& p, Dice& dice, double cx, double cy, double size, Rgb light,
     }
 }
 
-void palm(Painter& p, double baseX, double baseY, double height, double lean) {
+void palm(Painter& p, double baseX, double baseY, double height, double lean)
+{
     const Rgb trunk{120, 80, 40}, trunkDark{80, 50, 25}, leaf{40, 150, 60}, leafDark{20, 90, 40};
     double topX = baseX + lean, topY = baseY - height;
     for (int i = 0; i <= int(height); ++i) {
@@ -69,13 +74,15 @@ void palm(Painter& p, double baseX, double baseY, double height, double lean) {
             double y = topY - std::sin(angle) * i * 0.6 + t * t * 10;
             p.plotWrapped(int(x), int(y), leaf);
             p.plotWrapped(int(x), int(y) + 1, leafDark);
-            if (t > 0.2 && t < 0.8) p.plotWrapped(int(x + dir), int(y) + 2, leafDark);
+            if (t > 0.2 && t < 0.8)
+                p.plotWrapped(int(x + dir), int(y) + 2, leafDark);
         }
     }
     p.fillCircle(topX + 1, topY + 1, 2.2, Rgb{90, 60, 30}, true);
 }
 
-IndexedImage helpBackdrop() {
+IndexedImage helpBackdrop()
+{
     // BG01: warm diagonal stripes behind help and notices (shown dimmed).
     IndexedImage img(kW, kH);
     Painter p(img);
@@ -87,57 +94,75 @@ IndexedImage helpBackdrop() {
         c = band ? a : b;
         // A soft dot in the middle of each band square.
         int cx = ((x + 10) % 40) - 20, cy = (y % 40) - 20;
-        if (cx * cx + cy * cy < 30) c = mix(c, Rgb{255, 240, 180}, 0.5);
+        if (cx * cx + cy * cy < 30)
+            c = mix(c, Rgb{255, 240, 180}, 0.5);
         return true;
     });
     return img;
 }
 
-IndexedImage tropicalBackdrop() {
+IndexedImage tropicalBackdrop()
+{
     // BG02: a bright sea with islands and palms.
     IndexedImage img(kW, kH);
     Painter p(img);
     p.verticalGradient(0, 150, {{0, {70, 150, 240}}, {0.7, {150, 210, 255}}, {1, {210, 240, 255}}});
     p.fillShaded([](int x, int y, Rgb& c) {
-        if (y < 150) return false;
+        if (y < 150)
+            return false;
         double t = (y - 150) / 90.0;
         c = mix(Rgb{60, 170, 220}, Rgb{20, 70, 150}, t);
         // Glints on the water.
         double w = std::sin(x * 0.21 + y * 1.3) + std::sin(x * 0.07 - y * 0.9);
-        if (w > 1.55) c = mix(c, Rgb{230, 250, 255}, 0.7);
+        if (w > 1.55)
+            c = mix(c, Rgb{230, 250, 255}, 0.7);
         return true;
     });
     Dice dice(2);
-    for (int i = 0; i < 5; ++i) cloud(p, dice, 20 + i * 64 + dice.range(0, 20), 30 + dice.range(0, 50), 12 + dice.range(0, 8), {255, 255, 255}, {190, 215, 240});
+    for (int i = 0; i < 5; ++i)
+        cloud(p, dice, 20 + i * 64 + dice.range(0, 20), 30 + dice.range(0, 50), 12 + dice.range(0, 8), {255, 255, 255},
+              {190, 215, 240});
     // Islands: sand mounds on the horizon, with palms.
-    struct Island { double x, w; };
+    struct Island {
+        double x, w;
+    };
     for (Island is : {Island{70, 70}, Island{230, 46}}) {
         for (int dx = -int(is.w); dx <= int(is.w); ++dx) {
             double h = std::sqrt(std::max(0.0, 1 - (dx / is.w) * (dx / is.w))) * 12;
-            for (int y = 0; y < int(h); ++y) p.plotWrapped(int(is.x) + dx, 150 - y, y > h - 3 ? Rgb{250, 230, 170} : Rgb{220, 190, 120});
+            for (int y = 0; y < int(h); ++y)
+                p.plotWrapped(int(is.x) + dx, 150 - y, y > h - 3 ? Rgb{250, 230, 170} : Rgb{220, 190, 120});
         }
         p.fillCircle(is.x - is.w * 0.45, 147, 4.5, {40, 110, 50}, true);
         p.fillCircle(is.x + is.w * 0.5, 148, 3.5, {50, 130, 60}, true);
         palm(p, is.x - 8, 146, 34, 10);
-        if (is.w > 50) palm(p, is.x + 14, 146, 26, -8);
+        if (is.w > 50)
+            palm(p, is.x + 14, 146, 26, -8);
     }
     return img;
 }
 
-IndexedImage menuBackdrop() {
+IndexedImage menuBackdrop()
+{
     // BG03: dusk over rolling hills, calm behind the menus and the logo.
     IndexedImage img(kW, kH);
     Painter p(img);
     p.verticalGradient(0, kH, {{0, {18, 14, 50}}, {0.45, {60, 40, 110}}, {0.75, {170, 80, 130}}, {1, {250, 160, 110}}});
     scatterStars(img, 3, 70, 0, 110);
-    ridge(p, [](int x) { return 150 + 28 * periodicNoise(x, kW, 31); },
-          [](int, double d) { return mix(Rgb{90, 50, 110}, Rgb{60, 35, 90}, d / 40); });
-    ridge(p, [](int x) { return 185 + 22 * periodicNoise(x, kW / 2, 32); },
-          [](int, double d) { return d < 2 ? Rgb{110, 70, 130} : mix(Rgb{45, 30, 75}, Rgb{25, 18, 50}, d / 40); });
+    ridge(
+        p, [](int x) { return 150 + 28 * periodicNoise(x, kW, 31); },
+        [](int, double d) {
+            return mix(Rgb{90, 50, 110}, Rgb{60, 35, 90}, d / 40);
+        });
+    ridge(
+        p, [](int x) { return 185 + 22 * periodicNoise(x, kW / 2, 32); },
+        [](int, double d) {
+            return d < 2 ? Rgb{110, 70, 130} : mix(Rgb{45, 30, 75}, Rgb{25, 18, 50}, d / 40);
+        });
     return img;
 }
 
-IndexedImage nameEntryBackdrop() {
+IndexedImage nameEntryBackdrop()
+{
     // BG04: a blue grid for the demo name entry.
     IndexedImage img(kW, kH);
     Painter p(img);
@@ -145,14 +170,17 @@ IndexedImage nameEntryBackdrop() {
         c = mix(Rgb{15, 25, 80}, Rgb{5, 10, 40}, y / double(kH));
         bool line = x % 20 == 0 || y % 20 == 0;
         bool dot = x % 20 == 0 && y % 20 == 0;
-        if (line) c = mix(c, Rgb{70, 110, 220}, 0.5);
-        if (dot) c = Rgb{170, 210, 255};
+        if (line)
+            c = mix(c, Rgb{70, 110, 220}, 0.5);
+        if (dot)
+            c = Rgb{170, 210, 255};
         return true;
     });
     return img;
 }
 
-IndexedImage caveBackdrop() {
+IndexedImage caveBackdrop()
+{
     // BG05: a cavern with rock pillars, stalactites and glowing crystals.
     IndexedImage img(kW, kH);
     Painter p(img);
@@ -162,8 +190,10 @@ IndexedImage caveBackdrop() {
         double cx = 40 + i * 80;
         p.fillShaded([&](int x, int y, Rgb& c) {
             double dx = std::fabs(std::remainder(x - cx, double(kW)));
-            double w = 12 + 6 * periodicNoise(y, kH, 60 + i) + (y < 40 ? (40 - y) * 0.5 : 0) + (y > 200 ? (y - 200) * 0.5 : 0);
-            if (dx > w) return false;
+            double w =
+                12 + 6 * periodicNoise(y, kH, 60 + i) + (y < 40 ? (40 - y) * 0.5 : 0) + (y > 200 ? (y - 200) * 0.5 : 0);
+            if (dx > w)
+                return false;
             c = mix(Rgb{55, 42, 85}, Rgb{35, 26, 60}, dx / w);
             return true;
         });
@@ -183,32 +213,48 @@ IndexedImage caveBackdrop() {
     for (int i = 0; i < 7; ++i) {
         double cx = dice.range(0, kW - 1), cy = 150 + dice.range(0, 70);
         Rgb glow = i % 2 ? Rgb{90, 220, 230} : Rgb{200, 120, 240};
-        for (int r = 10; r >= 1; --r) p.fillCircle(cx, cy, r, mix(Rgb{40, 28, 65}, glow, 1 - r / 10.0), true);
+        for (int r = 10; r >= 1; --r)
+            p.fillCircle(cx, cy, r, mix(Rgb{40, 28, 65}, glow, 1 - r / 10.0), true);
     }
     return img;
 }
 
-IndexedImage desertBackdrop() {
+IndexedImage desertBackdrop()
+{
     // BG06: dunes and mesas under a hot sky.
     IndexedImage img(kW, kH);
     Painter p(img);
-    p.verticalGradient(0, kH, {{0, {80, 150, 230}}, {0.45, {200, 210, 220}}, {0.6, {250, 220, 160}}, {1, {250, 200, 120}}});
-    for (int r = 30; r >= 14; --r) p.fillCircle(240, 60, r, mix(Rgb{250, 230, 170}, Rgb{255, 250, 220}, (30 - r) / 16.0), true);
-    ridge(p, [](int x) {
-              double n = periodicNoise(x, kW, 41, 2);
-              return n > 0.55 ? 120.0 : 150 - 20 * n; },
-          [](int, double d) { return mix(Rgb{190, 110, 80}, Rgb{150, 80, 60}, d / 60); });
-    ridge(p, [](int x) { return 165 + 14 * std::sin(x * 2 * kPi / kW * 2) + 8 * periodicNoise(x, kW, 42); },
-          [](int x, double d) {
-              Rgb c = mix(Rgb{240, 200, 130}, Rgb{220, 160, 90}, d / 50);
-              if (std::sin(x * 2 * kPi / kW * 2) > 0.6 && d < 30) c = mix(c, Rgb{200, 140, 80}, 0.3);
-              return c; });
-    ridge(p, [](int x) { return 205 + 10 * std::sin(x * 2 * kPi / kW * 3 + 1) + 6 * periodicNoise(x, kW, 43); },
-          [](int, double d) { return mix(Rgb{250, 215, 150}, Rgb{230, 170, 100}, d / 35); });
+    p.verticalGradient(0, kH,
+                       {{0, {80, 150, 230}}, {0.45, {200, 210, 220}}, {0.6, {250, 220, 160}}, {1, {250, 200, 120}}});
+    for (int r = 30; r >= 14; --r)
+        p.fillCircle(240, 60, r, mix(Rgb{250, 230, 170}, Rgb{255, 250, 220}, (30 - r) / 16.0), true);
+    ridge(
+        p,
+        [](int x) {
+            double n = periodicNoise(x, kW, 41, 2);
+            return n > 0.55 ? 120.0 : 150 - 20 * n;
+        },
+        [](int, double d) {
+            return mix(Rgb{190, 110, 80}, Rgb{150, 80, 60}, d / 60);
+        });
+    ridge(
+        p, [](int x) { return 165 + 14 * std::sin(x * 2 * kPi / kW * 2) + 8 * periodicNoise(x, kW, 42); },
+        [](int x, double d) {
+            Rgb c = mix(Rgb{240, 200, 130}, Rgb{220, 160, 90}, d / 50);
+            if (std::sin(x * 2 * kPi / kW * 2) > 0.6 && d < 30)
+                c = mix(c, Rgb{200, 140, 80}, 0.3);
+            return c;
+        });
+    ridge(
+        p, [](int x) { return 205 + 10 * std::sin(x * 2 * kPi / kW * 3 + 1) + 6 * periodicNoise(x, kW, 43); },
+        [](int, double d) {
+            return mix(Rgb{250, 215, 150}, Rgb{230, 170, 100}, d / 35);
+        });
     return img;
 }
 
-IndexedImage iceBackdrop() {
+IndexedImage iceBackdrop()
+{
     // BG08: snowy peaks and falling snow.
     IndexedImage img(kW, kH);
     Painter p(img);
@@ -218,20 +264,28 @@ IndexedImage iceBackdrop() {
         // Sharpen the noise into peaks.
         return base - height * std::pow(n, 1.6);
     };
-    ridge(p, [&](int x) { return peaks(x, kW, 81, 170, 110); },
-          [](int, double d) { return d < 10 ? Rgb{250, 252, 255} : mix(Rgb{170, 190, 225}, Rgb{120, 150, 200}, d / 80); });
-    ridge(p, [&](int x) { return peaks(x, kW / 2, 82, 205, 60); },
-          [](int, double d) { return d < 6 ? Rgb{255, 255, 255} : mix(Rgb{200, 220, 245}, Rgb{150, 180, 225}, d / 50); });
+    ridge(
+        p, [&](int x) { return peaks(x, kW, 81, 170, 110); },
+        [](int, double d) {
+            return d < 10 ? Rgb{250, 252, 255} : mix(Rgb{170, 190, 225}, Rgb{120, 150, 200}, d / 80);
+        });
+    ridge(
+        p, [&](int x) { return peaks(x, kW / 2, 82, 205, 60); },
+        [](int, double d) {
+            return d < 6 ? Rgb{255, 255, 255} : mix(Rgb{200, 220, 245}, Rgb{150, 180, 225}, d / 50);
+        });
     Dice dice(8);
     for (int i = 0; i < 110; ++i) {
         int x = dice.range(0, kW - 1), y = dice.range(0, kH - 1);
         img.set(x, y, kWhite);
-        if (i % 4 == 0) img.set((x + 1) % kW, y, kWhite);
+        if (i % 4 == 0)
+            img.set((x + 1) % kW, y, kWhite);
     }
     return img;
 }
 
-IndexedImage creditsBackdrop() {
+IndexedImage creditsBackdrop()
+{
     // BGCRED: deep space with a ringed planet.
     IndexedImage img(kW, kH);
     Painter p(img);
@@ -241,7 +295,8 @@ IndexedImage creditsBackdrop() {
         double band = std::exp(-std::pow((y - 90 - 30 * std::sin(x * 2 * kPi / kW)) / 25.0, 2));
         double n = periodicNoise(x, kW, 91, 4);
         double a = band * n;
-        if (a < 0.12) return false;
+        if (a < 0.12)
+            return false;
         c = mix(Rgb{20, 10, 45}, Rgb{120, 50, 140}, a);
         return true;
     });
@@ -250,7 +305,8 @@ IndexedImage creditsBackdrop() {
     p.fillShaded([&](int x, int y, Rgb& c) {
         double dx = (x - cx) / r, dy = (y - cy) / r;
         double d2 = dx * dx + dy * dy;
-        if (d2 > 1) return false;
+        if (d2 > 1)
+            return false;
         double light = std::clamp(-0.6 * dx - 0.5 * dy + 0.6 * std::sqrt(1 - d2), 0.0, 1.0);
         Rgb base = std::fmod(y * 0.35, 3.0) < 1.5 ? Rgb{200, 120, 70} : Rgb{220, 150, 90};
         c = mix(Rgb{30, 15, 30}, base, light);
@@ -261,7 +317,8 @@ IndexedImage creditsBackdrop() {
         for (double rr = 52; rr < 62; rr += 0.7) {
             double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr * 0.28;
             bool behind = std::sin(a) < 0 && (x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r;
-            if (behind) continue;
+            if (behind)
+                continue;
             p.plot(int(x), int(y), rr < 56 ? Rgb{230, 200, 150} : Rgb{170, 140, 110});
         }
     }
@@ -270,16 +327,13 @@ IndexedImage creditsBackdrop() {
 
 } // namespace
 
-std::vector<NamedPicture> drawBackdrops() {
+std::vector<NamedPicture> drawBackdrops()
+{
     return {
-        {"BITMAP/BG/BG01.BMP", helpBackdrop()},
-        {"BITMAP/BG/BG02.BMP", tropicalBackdrop()},
-        {"BITMAP/BG/BG03.BMP", menuBackdrop()},
-        {"BITMAP/BG/BG04.BMP", nameEntryBackdrop()},
-        {"BITMAP/BG/BG05.BMP", caveBackdrop()},
-        {"BITMAP/BG/BG06.BMP", desertBackdrop()},
-        {"BITMAP/BG/BG08.BMP", iceBackdrop()},
-        {"BITMAP/BG/BGCRED.BMP", creditsBackdrop()},
+        {"BITMAP/BG/BG01.BMP", helpBackdrop()}, {"BITMAP/BG/BG02.BMP", tropicalBackdrop()},
+        {"BITMAP/BG/BG03.BMP", menuBackdrop()}, {"BITMAP/BG/BG04.BMP", nameEntryBackdrop()},
+        {"BITMAP/BG/BG05.BMP", caveBackdrop()}, {"BITMAP/BG/BG06.BMP", desertBackdrop()},
+        {"BITMAP/BG/BG08.BMP", iceBackdrop()},  {"BITMAP/BG/BGCRED.BMP", creditsBackdrop()},
     };
 }
 

@@ -14,9 +14,9 @@ namespace assets {
 
 struct LetteringStyle {
     int scale = 4;
-    std::vector<ColourStop> fill;  // top to bottom of the letters
-    Rgb highlight{255, 255, 255};  // top edges
-    Rgb lowlight{0, 0, 0};         // bottom edges
+    std::vector<ColourStop> fill; // top to bottom of the letters
+    Rgb highlight{255, 255, 255}; // top edges
+    Rgb lowlight{0, 0, 0};        // bottom edges
     uint8_t outline = kBlack;
     int outlineWidth = 2;
     uint8_t shadow = kBlack;

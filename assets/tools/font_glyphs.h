@@ -14,8 +14,8 @@ namespace assets {
 class SourceLines;
 
 struct FontGlyph {
-    int code = 0;             // record code: the character, or 128 + it for a picture
-    IndexedImage image;       // glyphHeight tall; its width is the advance
+    int code = 0;                   // record code: the character, or 128 + it for a picture
+    IndexedImage image;             // glyphHeight tall; its width is the advance
     std::vector<std::string> shape; // text glyphs: the bare grid ('#' ink)
 };
 

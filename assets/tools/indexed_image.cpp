@@ -8,11 +8,13 @@
 
 namespace assets {
 
-void IndexedImage::blit(const IndexedImage& src, int x, int y, bool masked) {
+void IndexedImage::blit(const IndexedImage& src, int x, int y, bool masked)
+{
     for (int sy = 0; sy < src.height; ++sy) {
         for (int sx = 0; sx < src.width; ++sx) {
             uint8_t c = src.at(sx, sy);
-            if (masked && c == kClear) continue;
+            if (masked && c == kClear)
+                continue;
             set(x + sx, y + sy, c);
         }
     }
@@ -20,18 +22,22 @@ void IndexedImage::blit(const IndexedImage& src, int x, int y, bool masked) {
 
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint16_t v) {
+void put16(std::vector<uint8_t>& out, uint16_t v)
+{
     out.push_back(uint8_t(v & 0xFF));
     out.push_back(uint8_t(v >> 8));
 }
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t((v >> (8 * i)) & 0xFF));
+void put32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(uint8_t((v >> (8 * i)) & 0xFF));
 }
 
 } // namespace
 
-std::vector<uint8_t> encodeBmp(const IndexedImage& image) {
+std::vector<uint8_t> encodeBmp(const IndexedImage& image)
+{
     const uint32_t rowSize = (uint32_t(image.width) + 3u) & ~3u;
     const uint32_t paletteBytes = kPaletteSize * 4;
     const uint32_t dataOffset = 14 + 40 + paletteBytes;
@@ -64,15 +70,20 @@ std::vector<uint8_t> encodeBmp(const IndexedImage& image) {
         out.push_back(0);
     }
     for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x) out.push_back(image.at(x, y));
-        for (uint32_t pad = uint32_t(image.width); pad < rowSize; ++pad) out.push_back(0);
+        for (int x = 0; x < image.width; ++x)
+            out.push_back(image.at(x, y));
+        for (uint32_t pad = uint32_t(image.width); pad < rowSize; ++pad)
+            out.push_back(0);
     }
     return out;
 }
 
-void writeBmp(const std::string& path, const IndexedImage& image) {
-    if (image.width <= 0 || image.height <= 0) throw std::runtime_error("empty picture for " + path);
-    if (!pomrel::writeFileBytes(path, encodeBmp(image))) throw std::runtime_error("cannot write " + path);
+void writeBmp(const std::string& path, const IndexedImage& image)
+{
+    if (image.width <= 0 || image.height <= 0)
+        throw std::runtime_error("empty picture for " + path);
+    if (!pomrel::writeFileBytes(path, encodeBmp(image)))
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace assets

@@ -19,8 +19,10 @@ struct IndexedImage {
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     uint8_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     uint8_t& at(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-    void set(int x, int y, uint8_t c) {
-        if (contains(x, y)) at(x, y) = c;
+    void set(int x, int y, uint8_t c)
+    {
+        if (contains(x, y))
+            at(x, y) = c;
     }
     // Copies `src` to (x, y); with `masked`, index 0 of the source is skipped.
     void blit(const IndexedImage& src, int x, int y, bool masked = false);

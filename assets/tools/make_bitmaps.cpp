@@ -8,7 +8,8 @@
 #include <exception>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         std::cerr << "usage: pomrel_mkbitmaps <game folder> <source.pix>...\n";
         return 2;

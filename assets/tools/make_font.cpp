@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 4) {
         std::cerr << "usage: pomrel_mkfont <glyphs.txt> <sheet.bmp> <font source.txt>\n";
         return 2;

@@ -15,15 +15,18 @@
 
 namespace {
 
-std::string outputName(const std::string& sourcePath) {
+std::string outputName(const std::string& sourcePath)
+{
     std::string stem = std::filesystem::path(sourcePath).stem().string();
-    for (char& c : stem) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : stem)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     return stem + ".IT";
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         std::cerr << "usage: pomrel_mksongs <game folder> <song.txt>...\n";
         return 2;
@@ -34,7 +37,8 @@ int main(int argc, char** argv) {
             assets::ItModule module = assets::readSong(source);
             auto bytes = assets::encodeIt(module);
             std::string path = assets::prepareOutput(argv[1], "MUSIC/" + outputName(argv[i]));
-            if (!pomrel::writeFileBytes(path, bytes)) throw std::runtime_error("cannot write " + path);
+            if (!pomrel::writeFileBytes(path, bytes))
+                throw std::runtime_error("cannot write " + path);
         }
     } catch (const std::exception& e) {
         std::cerr << "pomrel_mksongs: " << e.what() << "\n";

@@ -20,7 +20,8 @@ struct Effect {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::cerr << "usage: pomrel_mksounds <game folder> <effects.txt>\n";
         return 2;
@@ -31,25 +32,32 @@ int main(int argc, char** argv) {
         std::vector<Effect> effects;
         std::string line;
         while (source.next(line)) {
-            if (assets::isBlankOrComment(line)) continue;
+            if (assets::isBlankOrComment(line))
+                continue;
             auto w = assets::splitWords(line);
             try {
-                if (w[0] == "rate" && w.size() == 2) rate = assets::parseInt(w[1]);
-                else if (w[0] == "sound" && w.size() == 2) effects.push_back({w[1], {}});
+                if (w[0] == "rate" && w.size() == 2)
+                    rate = assets::parseInt(w[1]);
+                else if (w[0] == "sound" && w.size() == 2)
+                    effects.push_back({w[1], {}});
                 else if (w[0] == "tone") {
-                    if (effects.empty()) source.fail("tone before any sound line");
+                    if (effects.empty())
+                        source.fail("tone before any sound line");
                     effects.back().tones.push_back(assets::parseTone(w));
-                } else source.fail("unknown line: " + w[0]);
+                } else
+                    source.fail("unknown line: " + w[0]);
             } catch (const std::invalid_argument& e) {
                 source.fail(e.what());
             }
         }
         for (const Effect& e : effects) {
-            if (e.tones.empty()) throw std::runtime_error("sound " + e.name + " has no tones");
+            if (e.tones.empty())
+                throw std::runtime_error("sound " + e.name + " has no tones");
             auto pcm = assets::toPcm16(assets::renderTones(e.tones, rate));
             auto bytes = assets::encodeWav(pcm, rate);
             std::string path = assets::prepareOutput(argv[1], "SOUND/" + e.name);
-            if (!pomrel::writeFileBytes(path, bytes)) throw std::runtime_error("cannot write " + path);
+            if (!pomrel::writeFileBytes(path, bytes))
+                throw std::runtime_error("cannot write " + path);
         }
     } catch (const std::exception& e) {
         std::cerr << "pomrel_mksounds: " << e.what() << "\n";

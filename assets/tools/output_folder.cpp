@@ -5,7 +5,8 @@
 
 namespace assets {
 
-std::string prepareOutput(const std::string& gameDir, const std::string& relativePath) {
+std::string prepareOutput(const std::string& gameDir, const std::string& relativePath)
+{
     std::string rel = relativePath;
     std::replace(rel.begin(), rel.end(), '\\', '/');
     std::filesystem::path full = std::filesystem::path(gameDir) / rel;

@@ -11,19 +11,21 @@ namespace {
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 constexpr double kDitherSpread = 22.0;
 
-uint8_t clampChannel(double v) {
-    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+uint8_t clampChannel(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 } // namespace
 
-Rgb mix(Rgb a, Rgb b, double t) {
+Rgb mix(Rgb a, Rgb b, double t)
+{
     t = std::clamp(t, 0.0, 1.0);
-    return {clampChannel(a.r + (b.r - a.r) * t), clampChannel(a.g + (b.g - a.g) * t), clampChannel(a.b + (b.b - a.b) * t)};
+    return {clampChannel(a.r + (b.r - a.r) * t), clampChannel(a.g + (b.g - a.g) * t),
+            clampChannel(a.b + (b.b - a.b) * t)};
 }
 
-Rgb gradientAt(const std::vector<ColourStop>& stops, double t) {
-    if (t <= stops.front().at) return stops.front().colour;
+Rgb gradientAt(const std::vector<ColourStop>& stops, double t)
+{
+    if (t <= stops.front().at)
+        return stops.front().colour;
     for (size_t i = 1; i < stops.size(); ++i) {
         if (t <= stops[i].at) {
             double span = stops[i].at - stops[i - 1].at;
@@ -33,49 +35,64 @@ Rgb gradientAt(const std::vector<ColourStop>& stops, double t) {
     return stops.back().colour;
 }
 
-void Painter::plot(int x, int y, Rgb c) {
-    if (!image_.contains(x, y)) return;
+void Painter::plot(int x, int y, Rgb c)
+{
+    if (!image_.contains(x, y))
+        return;
     double d = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
-    Rgb shifted{clampChannel(c.r + d * kDitherSpread), clampChannel(c.g + d * kDitherSpread), clampChannel(c.b + d * kDitherSpread)};
+    Rgb shifted{clampChannel(c.r + d * kDitherSpread), clampChannel(c.g + d * kDitherSpread),
+                clampChannel(c.b + d * kDitherSpread)};
     image_.at(x, y) = nearestColour(shifted);
 }
 
-void Painter::plotWrapped(int x, int y, Rgb c) {
+void Painter::plotWrapped(int x, int y, Rgb c)
+{
     int w = image_.width;
     plot(((x % w) + w) % w, y, c);
 }
 
-void Painter::fill(Rgb c) {
+void Painter::fill(Rgb c)
+{
     for (int y = 0; y < image_.height; ++y)
-        for (int x = 0; x < image_.width; ++x) plot(x, y, c);
+        for (int x = 0; x < image_.width; ++x)
+            plot(x, y, c);
 }
 
-void Painter::verticalGradient(int y0, int y1, const std::vector<ColourStop>& stops) {
+void Painter::verticalGradient(int y0, int y1, const std::vector<ColourStop>& stops)
+{
     for (int y = std::max(0, y0); y < std::min(image_.height, y1); ++y) {
         Rgb c = gradientAt(stops, y1 - y0 > 1 ? double(y - y0) / double(y1 - y0 - 1) : 0.0);
-        for (int x = 0; x < image_.width; ++x) plot(x, y, c);
+        for (int x = 0; x < image_.width; ++x)
+            plot(x, y, c);
     }
 }
 
-void Painter::fillCircle(double cx, double cy, double r, Rgb c, bool wrap) {
+void Painter::fillCircle(double cx, double cy, double r, Rgb c, bool wrap)
+{
     for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y)
         for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x) {
             double dx = x - cx, dy = y - cy;
-            if (dx * dx + dy * dy > r * r) continue;
-            if (wrap) plotWrapped(x, y, c);
-            else plot(x, y, c);
+            if (dx * dx + dy * dy > r * r)
+                continue;
+            if (wrap)
+                plotWrapped(x, y, c);
+            else
+                plot(x, y, c);
         }
 }
 
-void Painter::fillShaded(const std::function<bool(int, int, Rgb&)>& shade) {
+void Painter::fillShaded(const std::function<bool(int, int, Rgb&)>& shade)
+{
     for (int y = 0; y < image_.height; ++y)
         for (int x = 0; x < image_.width; ++x) {
             Rgb c;
-            if (shade(x, y, c)) plot(x, y, c);
+            if (shade(x, y, c))
+                plot(x, y, c);
         }
 }
 
-uint32_t Dice::next() {
+uint32_t Dice::next()
+{
     // xorshift32
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -87,13 +104,15 @@ double Dice::unit() { return (next() >> 8) / double(1u << 24); }
 
 int Dice::range(int lo, int hi) { return lo + int(next() % uint32_t(hi - lo + 1)); }
 
-double periodicNoise(double x, int period, uint32_t seed, int octaves) {
+double periodicNoise(double x, int period, uint32_t seed, int octaves)
+{
     double total = 0, weight = 0, amplitude = 1;
     int knots = 4;
     for (int o = 0; o < octaves; ++o) {
         Dice dice(seed * 31u + uint32_t(o) * 977u);
         std::vector<double> values(static_cast<size_t>(knots));
-        for (double& v : values) v = dice.unit();
+        for (double& v : values)
+            v = dice.unit();
         double pos = x / period * knots;
         pos -= std::floor(pos / knots) * knots;
         int i = int(std::floor(pos));

@@ -48,8 +48,8 @@ class Dice {
 public:
     explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
     uint32_t next();
-    double unit();                 // 0 <= x < 1
-    int range(int lo, int hi);     // both ends included
+    double unit();             // 0 <= x < 1
+    int range(int lo, int hi); // both ends included
 private:
     uint32_t state_;
 };

@@ -11,12 +11,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const IndexedImage& frame(const std::vector<IndexedImage>& frames, size_t i) {
-    if (i >= frames.size()) throw std::runtime_error("the ball sheet has too few frames");
+const IndexedImage& frame(const std::vector<IndexedImage>& frames, size_t i)
+{
+    if (i >= frames.size())
+        throw std::runtime_error("the ball sheet has too few frames");
     return frames[i];
 }
 
-IndexedImage gameLogo(const FontSource& font) {
+IndexedImage gameLogo(const FontSource& font)
+{
     LetteringStyle style;
     style.scale = 6;
     style.fill = {{0, {255, 240, 120}}, {0.5, {255, 170, 40}}, {1, {220, 80, 30}}};
@@ -26,7 +29,8 @@ IndexedImage gameLogo(const FontSource& font) {
     return renderLettering(font, "POMREL", style);
 }
 
-IndexedImage gameOverNotice(const FontSource& font) {
+IndexedImage gameOverNotice(const FontSource& font)
+{
     LetteringStyle style;
     style.scale = 4;
     style.fill = {{0, {255, 140, 140}}, {0.6, {220, 40, 40}}, {1, {130, 20, 30}}};
@@ -39,7 +43,8 @@ IndexedImage gameOverNotice(const FontSource& font) {
 // The title card: the makers' name over the animation window, which sits
 // at (141, 93) and is 39x40. The card is drawn masked over the animation,
 // so everything but the lettering stays clear.
-IndexedImage titleCard(const FontSource& font) {
+IndexedImage titleCard(const FontSource& font)
+{
     IndexedImage card(320, 240, kClear);
     LetteringStyle big;
     big.scale = 3;
@@ -59,14 +64,17 @@ IndexedImage titleCard(const FontSource& font) {
 
 // 27 frames of 39x40: Pomrel, at twice his size, drops in, bounces,
 // settles, blinks, and a star twinkles above him.
-IndexedImage doubled(const IndexedImage& cell) {
+IndexedImage doubled(const IndexedImage& cell)
+{
     IndexedImage out(cell.width * 2, cell.height * 2, kClear);
     for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) out.at(x, y) = cell.at(x / 2, y / 2);
+        for (int x = 0; x < out.width; ++x)
+            out.at(x, y) = cell.at(x / 2, y / 2);
     return out;
 }
 
-IndexedImage titleAnimation(const std::vector<IndexedImage>& ball) {
+IndexedImage titleAnimation(const std::vector<IndexedImage>& ball)
+{
     const int w = 39, h = 40, frames = 27;
     IndexedImage strip(w * frames, h, kClear);
     const int ground = 38; // the ball's bottom row rests on this row
@@ -76,15 +84,18 @@ IndexedImage titleAnimation(const std::vector<IndexedImage>& ball) {
         for (int y = 0; y < big.height; ++y)
             for (int x = 0; x < big.width; ++x) {
                 int tx = 4 + x, ty = ground - 29 - lift + y;
-                if (big.at(x, y) != kClear && tx < w && ty >= 0 && ty < h) strip.at(f * w + tx, ty) = big.at(x, y);
+                if (big.at(x, y) != kClear && tx < w && ty >= 0 && ty < h)
+                    strip.at(f * w + tx, ty) = big.at(x, y);
             }
     };
     // Height above the ground per frame while dropping and bouncing; -1: empty.
     const int drop[] = {-1, 38, 24, 10, 0, 4, 7, 8, 7, 4, 0, 1, 2, 1, 0, 0};
     for (int f = 0; f < frames; ++f) {
-        for (int x = 2; x < w - 2; ++x) strip.set(f * w + x, ground + 1, *namedColour("grey6"));
+        for (int x = 2; x < w - 2; ++x)
+            strip.set(f * w + x, ground + 1, *namedColour("grey6"));
         if (f < 16) {
-            if (drop[f] < 0) continue; // frame 0: the empty stage before the jingle
+            if (drop[f] < 0)
+                continue; // frame 0: the empty stage before the jingle
             bool landing = drop[f] == 0 && (f == 4 || f == 10);
             place(f, frame(ball, landing ? 10 : (drop[f] == 0 ? 0 : 12)), drop[f]);
         } else {
@@ -96,16 +107,23 @@ IndexedImage titleAnimation(const std::vector<IndexedImage>& ball) {
                 strip.set(sx + k, sy, kWhite);
                 strip.set(sx, sy + k, kWhite);
             }
-            if (size > 0) strip.set(sx, sy, kYellow);
+            if (size > 0)
+                strip.set(sx, sy, kYellow);
         }
     }
     return strip;
 }
 
-IndexedImage sky() {
+IndexedImage sky()
+{
     IndexedImage img(320, 176);
     Painter p(img);
-    p.verticalGradient(0, 176, {{0, {25, 20, 70}}, {0.35, {90, 50, 120}}, {0.65, {220, 90, 90}}, {0.85, {255, 150, 70}}, {1, {255, 210, 110}}});
+    p.verticalGradient(0, 176,
+                       {{0, {25, 20, 70}},
+                        {0.35, {90, 50, 120}},
+                        {0.65, {220, 90, 90}},
+                        {0.85, {255, 150, 70}},
+                        {1, {255, 210, 110}}});
     // Long clouds lit from below.
     Dice dice(11);
     for (int i = 0; i < 6; ++i) {
@@ -123,27 +141,31 @@ IndexedImage sky() {
     return img;
 }
 
-IndexedImage water() {
+IndexedImage water()
+{
     IndexedImage img(320, 64);
     Painter p(img);
     p.fillShaded([](int x, int y, Rgb& c) {
         double t = y / 63.0;
         c = mix(Rgb{120, 60, 100}, Rgb{20, 20, 60}, t);
         double w = std::sin(x * 0.13 + y * 2.1) * std::sin(x * 0.031 + y * 0.7);
-        if (w > 0.55) c = mix(c, Rgb{255, 160, 110}, 0.45 * (1 - t));
+        if (w > 0.55)
+            c = mix(c, Rgb{255, 160, 110}, 0.45 * (1 - t));
         return true;
     });
     return img;
 }
 
-IndexedImage sun() {
+IndexedImage sun()
+{
     const int size = 48;
     IndexedImage img(size, size, kClear);
     Painter p(img);
     p.fillShaded([&](int x, int y, Rgb& c) {
         double dx = x - 23.5, dy = y - 23.5;
         double d = std::sqrt(dx * dx + dy * dy) / 23.5;
-        if (d > 1) return false;
+        if (d > 1)
+            return false;
         c = mix(Rgb{255, 250, 210}, Rgb{255, 130, 40}, d * d);
         return true;
     });
@@ -152,7 +174,8 @@ IndexedImage sun() {
 
 // The sun's glitter on the sea, 98x65 cells, drawn just under the
 // horizon; it moves right with the sun.
-IndexedImage sunGlitter() {
+IndexedImage sunGlitter()
+{
     const int w = 98, h = 65, frames = 4;
     IndexedImage strip(w * frames, h, kClear);
     for (int f = 0; f < frames; ++f) {
@@ -163,10 +186,12 @@ IndexedImage sunGlitter() {
             for (int s = 0; s < streaks; ++s) {
                 double cx = 74 + (dice.unit() - 0.5) * 2 * spread;
                 int len = 2 + dice.range(0, 4 + y / 10);
-                if (dice.unit() < 0.35) continue;
+                if (dice.unit() < 0.35)
+                    continue;
                 for (int k = 0; k < len; ++k) {
                     int x = int(cx) + k;
-                    if (x < 0 || x >= w) continue;
+                    if (x < 0 || x >= w)
+                        continue;
                     strip.at(f * w + x, y) = *namedColour(y < 20 ? "cream" : (y < 40 ? "gold12" : "orange10"));
                 }
             }
@@ -176,7 +201,8 @@ IndexedImage sunGlitter() {
 }
 
 // A rocky headland for the ending, with Pomrel resting on top.
-IndexedImage cliff(const std::vector<IndexedImage>& ball) {
+IndexedImage cliff(const std::vector<IndexedImage>& ball)
+{
     const int w = 120, h = 164;
     IndexedImage img(w, h, kClear);
     Painter p(img);
@@ -191,15 +217,18 @@ IndexedImage cliff(const std::vector<IndexedImage>& ball) {
         for (int x = int(left); x < w; ++x) {
             double d = x - left;
             Rgb c = mix(Rgb{70, 40, 60}, Rgb{35, 20, 40}, std::min(1.0, d / 60));
-            if (d < 3) c = Rgb{150, 80, 80}; // sunlit rim
-            if (int(x * 0.7 + y) % 23 == 0) c = mix(c, Rgb{20, 10, 25}, 0.6);
+            if (d < 3)
+                c = Rgb{150, 80, 80}; // sunlit rim
+            if (int(x * 0.7 + y) % 23 == 0)
+                c = mix(c, Rgb{20, 10, 25}, 0.6);
             p.plot(x, y, c);
         }
     }
     // Grass along the top.
     for (int x = int(edge(top)); x < w; ++x) {
         int g = 2 + (x * 7 % 3);
-        for (int y = top - g; y < top + 2; ++y) p.plot(x, y, y < top - 1 ? Rgb{60, 110, 50} : Rgb{40, 80, 40});
+        for (int y = top - g; y < top + 2; ++y)
+            p.plot(x, y, y < top - 1 ? Rgb{60, 110, 50} : Rgb{40, 80, 40});
     }
     img.blit(frame(ball, 0), 46, top - 15, true);
     return img;
@@ -207,7 +236,8 @@ IndexedImage cliff(const std::vector<IndexedImage>& ball) {
 
 } // namespace
 
-std::vector<NamedPicture> drawTitleAndNotices(const FontSource& font, const std::vector<IndexedImage>& ballFrames) {
+std::vector<NamedPicture> drawTitleAndNotices(const FontSource& font, const std::vector<IndexedImage>& ballFrames)
+{
     return {
         {"BITMAP/GENERAL/LOGO.BMP", gameLogo(font)},
         {"BITMAP/GENERAL/gameover.bmp", gameOverNotice(font)},
@@ -216,7 +246,8 @@ std::vector<NamedPicture> drawTitleAndNotices(const FontSource& font, const std:
     };
 }
 
-std::vector<NamedPicture> drawEndingScene(const std::vector<IndexedImage>& ballFrames) {
+std::vector<NamedPicture> drawEndingScene(const std::vector<IndexedImage>& ballFrames)
+{
     return {
         {"BITMAP/GENERAL/SKY.BMP", sky()},
         {"BITMAP/GENERAL/WATER.BMP", water()},

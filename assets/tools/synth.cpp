@@ -15,7 +15,8 @@ constexpr int kCycle = 128;
 // Deterministic noise so that every build makes the same sounds.
 struct NoiseSource {
     uint32_t state = 0x1234567u;
-    double next() {
+    double next()
+    {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
@@ -23,16 +24,22 @@ struct NoiseSource {
     }
 };
 
-double waveAt(Wave wave, double phase, double duty, NoiseSource& noise, double& held, double& lastPhase) {
+double waveAt(Wave wave, double phase, double duty, NoiseSource& noise, double& held, double& lastPhase)
+{
     double p = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Square: return p < duty ? 1.0 : -1.0;
-    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine:
+        return std::sin(2 * kPi * p);
+    case Wave::Square:
+        return p < duty ? 1.0 : -1.0;
+    case Wave::Triangle:
+        return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Saw:
+        return 2 * p - 1;
     case Wave::Noise:
         // Sample-and-hold noise: a new value each cycle gives pitched noise.
-        if (p < lastPhase) held = noise.next();
+        if (p < lastPhase)
+            held = noise.next();
         lastPhase = p;
         return held;
     }
@@ -41,7 +48,8 @@ double waveAt(Wave wave, double phase, double duty, NoiseSource& noise, double& 
 
 // One cycle of a pitched instrument, built from its harmonics so that it
 // stays clean when the tracker plays it several octaves higher.
-std::vector<double> bandLimitedCycle(Wave wave, double duty) {
+std::vector<double> bandLimitedCycle(Wave wave, double duty)
+{
     constexpr int kHarmonics = 40;
     std::vector<double> cycle(kCycle, 0.0);
     for (int k = 0; k < kCycle; ++k) {
@@ -54,14 +62,18 @@ std::vector<double> bandLimitedCycle(Wave wave, double duty) {
                 v += 4 / (n * kPi) * std::sin(n * kPi * duty) * std::cos(2 * kPi * n * p - n * kPi * duty);
             break;
         case Wave::Saw:
-            for (int n = 1; n <= kHarmonics; ++n) v -= 2 / (n * kPi) * std::sin(2 * kPi * n * p);
+            for (int n = 1; n <= kHarmonics; ++n)
+                v -= 2 / (n * kPi) * std::sin(2 * kPi * n * p);
             break;
         case Wave::Triangle:
             for (int n = 1; n <= kHarmonics; n += 2)
                 v += 8 / (kPi * kPi) * ((n / 2) % 2 ? -1.0 : 1.0) * std::sin(2 * kPi * n * p) / (double(n) * n);
             break;
-        case Wave::Sine: v = std::sin(2 * kPi * p); break;
-        case Wave::Noise: break;
+        case Wave::Sine:
+            v = std::sin(2 * kPi * p);
+            break;
+        case Wave::Noise:
+            break;
         }
         cycle[size_t(k)] = v;
     }
@@ -70,17 +82,25 @@ std::vector<double> bandLimitedCycle(Wave wave, double duty) {
 
 } // namespace
 
-bool parseWave(const std::string& name, Wave& wave) {
-    if (name == "sine") wave = Wave::Sine;
-    else if (name == "square") wave = Wave::Square;
-    else if (name == "triangle") wave = Wave::Triangle;
-    else if (name == "saw") wave = Wave::Saw;
-    else if (name == "noise") wave = Wave::Noise;
-    else return false;
+bool parseWave(const std::string& name, Wave& wave)
+{
+    if (name == "sine")
+        wave = Wave::Sine;
+    else if (name == "square")
+        wave = Wave::Square;
+    else if (name == "triangle")
+        wave = Wave::Triangle;
+    else if (name == "saw")
+        wave = Wave::Saw;
+    else if (name == "noise")
+        wave = Wave::Noise;
+    else
+        return false;
     return true;
 }
 
-std::vector<float> renderTones(const std::vector<Tone>& tones, int rate) {
+std::vector<float> renderTones(const std::vector<Tone>& tones, int rate)
+{
     // Place the tones in time first.
     std::vector<double> starts;
     double cursor = 0, end = 0;
@@ -102,7 +122,8 @@ std::vector<float> renderTones(const std::vector<Tone>& tones, int rate) {
         for (size_t k = 0; k < count && first + k < out.size(); ++k) {
             double u = count > 1 ? double(k) / double(count - 1) : 0;
             double freq = t.freqFrom * std::pow(t.freqTo / t.freqFrom, u);
-            if (t.vibratoDepth > 0) freq *= 1 + t.vibratoDepth * std::sin(2 * kPi * t.vibratoRate * k / rate);
+            if (t.vibratoDepth > 0)
+                freq *= 1 + t.vibratoDepth * std::sin(2 * kPi * t.vibratoRate * k / rate);
             phase += freq / rate;
             double vol = t.volFrom + (t.volTo - t.volFrom) * u;
             double edge = std::min({1.0, k / std::max(1.0, ramp), (count - 1 - k) / std::max(1.0, ramp)});
@@ -112,9 +133,11 @@ std::vector<float> renderTones(const std::vector<Tone>& tones, int rate) {
     return out;
 }
 
-std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak) {
+std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak)
+{
     float top = 0;
-    for (float s : samples) top = std::max(top, std::fabs(s));
+    for (float s : samples)
+        top = std::max(top, std::fabs(s));
     float gain = top > peak ? peak / top : 1.0f;
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
@@ -122,14 +145,16 @@ std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak) {
     return pcm;
 }
 
-SampleData tonesToSample(const std::vector<Tone>& tones, int rate) {
+SampleData tonesToSample(const std::vector<Tone>& tones, int rate)
+{
     SampleData s;
     s.rate = rate;
     s.pcm = toPcm16(renderTones(tones, rate));
     return s;
 }
 
-SampleData renderInstrument(const Instrument& in) {
+SampleData renderInstrument(const Instrument& in)
+{
     SampleData s;
     s.rate = int(std::lround(kMiddleC * kCycle));
     const double rate = s.rate;
@@ -137,13 +162,16 @@ SampleData renderInstrument(const Instrument& in) {
     double held = 0, lastPhase = 0;
     // A looped instrument's vibrato must repeat with the loop: one vibrato
     // period spans a whole number of cycles.
-    const size_t vibratoCycles = in.vibratoDepth > 0 ? std::max<size_t>(1, size_t(std::lround(kMiddleC / std::max(0.5, in.vibratoRate)))) : 0;
+    const size_t vibratoCycles =
+        in.vibratoDepth > 0 ? std::max<size_t>(1, size_t(std::lround(kMiddleC / std::max(0.5, in.vibratoRate)))) : 0;
     const double vibratoRate = vibratoCycles ? kMiddleC / double(vibratoCycles) : 0;
     const std::vector<double> cycle = bandLimitedCycle(in.wave, in.duty);
     auto sampleAt = [&](size_t k, double level) {
         double phase = double(k) / kCycle;
-        if (vibratoCycles) phase += in.vibratoDepth * kMiddleC * std::sin(2 * kPi * vibratoRate * k / rate) / (2 * kPi * vibratoRate);
-        if (in.wave == Wave::Noise) return float(level * waveAt(in.wave, phase, in.duty, noise, held, lastPhase));
+        if (vibratoCycles)
+            phase += in.vibratoDepth * kMiddleC * std::sin(2 * kPi * vibratoRate * k / rate) / (2 * kPi * vibratoRate);
+        if (in.wave == Wave::Noise)
+            return float(level * waveAt(in.wave, phase, in.duty, noise, held, lastPhase));
         double pos = (phase - std::floor(phase)) * kCycle;
         size_t i = size_t(pos) % kCycle;
         double f = pos - std::floor(pos);
@@ -160,9 +188,12 @@ SampleData renderInstrument(const Instrument& in) {
         size_t total = head + loopCycles * kCycle;
         for (size_t k = 0; k < total; ++k) {
             double level;
-            if (k < attack) level = double(k) / double(std::max<size_t>(1, attack));
-            else if (k < attack + decay) level = 1 - (1 - in.sustain) * double(k - attack) / double(std::max<size_t>(1, decay));
-            else level = in.sustain;
+            if (k < attack)
+                level = double(k) / double(std::max<size_t>(1, attack));
+            else if (k < attack + decay)
+                level = 1 - (1 - in.sustain) * double(k - attack) / double(std::max<size_t>(1, decay));
+            else
+                level = in.sustain;
             out.push_back(sampleAt(k, level));
         }
         s.loop = true;
@@ -173,7 +204,8 @@ SampleData renderInstrument(const Instrument& in) {
         double tau = std::max(0.01, in.decay);
         for (size_t k = 0; k < total; ++k) {
             double t = k / rate;
-            double level = k < attack ? double(k) / double(std::max<size_t>(1, attack)) : std::exp(-(t - in.attack) / tau);
+            double level =
+                k < attack ? double(k) / double(std::max<size_t>(1, attack)) : std::exp(-(t - in.attack) / tau);
             // Fade the tail to exact silence.
             double tail = std::min(1.0, (total - k) / (0.02 * rate));
             out.push_back(sampleAt(k, level * tail));
@@ -183,12 +215,20 @@ SampleData renderInstrument(const Instrument& in) {
     return s;
 }
 
-std::vector<uint8_t> encodeWav(const std::vector<int16_t>& pcm, int rate) {
+std::vector<uint8_t> encodeWav(const std::vector<int16_t>& pcm, int rate)
+{
     std::vector<uint8_t> out;
-    auto put16 = [&](uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); };
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i))); };
+    auto put16 = [&](uint16_t v) {
+        out.push_back(uint8_t(v));
+        out.push_back(uint8_t(v >> 8));
+    };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(v >> (8 * i)));
+    };
     auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i]));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(t[i]));
     };
     uint32_t dataBytes = uint32_t(pcm.size() * 2);
     tag("RIFF");
@@ -204,7 +244,8 @@ std::vector<uint8_t> encodeWav(const std::vector<int16_t>& pcm, int rate) {
     put16(16);
     tag("data");
     put32(dataBytes);
-    for (int16_t s : pcm) put16(uint16_t(s));
+    for (int16_t s : pcm)
+        put16(uint16_t(s));
     return out;
 }
 

@@ -15,9 +15,9 @@ struct Tone {
     Wave wave = Wave::Square;
     double freqFrom = 440, freqTo = 440; // Hz; exponential sweep
     double seconds = 0.1;
-    double start = -1;                   // seconds; < 0: right after the previous tone
-    double volFrom = 0.5, volTo = 0.5;   // 0..1, linear
-    double duty = 0.5;                   // square waves
+    double start = -1;                        // seconds; < 0: right after the previous tone
+    double volFrom = 0.5, volTo = 0.5;        // 0..1, linear
+    double duty = 0.5;                        // square waves
     double vibratoRate = 0, vibratoDepth = 0; // Hz, fraction of the pitch
 };
 
@@ -39,7 +39,7 @@ struct Instrument {
 
 struct SampleData {
     std::vector<int16_t> pcm;
-    int rate = 0;          // plays at its own pitch at this rate (C-5 for instruments)
+    int rate = 0; // plays at its own pitch at this rate (C-5 for instruments)
     bool loop = false;
     uint32_t loopStart = 0, loopEnd = 0;
 };

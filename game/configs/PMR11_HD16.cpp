@@ -3,7 +3,7 @@
 
 int main()
 {
-    buildConfig = BuildConfig{640, 480, RenderMethod::DoubleBuffer, 16, "Using 640x480 DOUBLEBUFFER rendering",
-                              "Using 16 bit colormode"};
+    buildConfig = BuildConfig{
+        640, 480, RenderMethod::DoubleBuffer, 16, "Using 640x480 DOUBLEBUFFER rendering", "Using 16 bit colormode"};
     return WinMain();
 }

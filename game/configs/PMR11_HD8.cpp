@@ -3,7 +3,7 @@
 
 int main()
 {
-    buildConfig = BuildConfig{640, 480, RenderMethod::DoubleBuffer, 8, "Using 640x480 DOUBLEBUFFER rendering",
-                              "Using 8 bit colormode"};
+    buildConfig = BuildConfig{
+        640, 480, RenderMethod::DoubleBuffer, 8, "Using 640x480 DOUBLEBUFFER rendering", "Using 8 bit colormode"};
     return WinMain();
 }

@@ -3,7 +3,7 @@
 
 int main()
 {
-    buildConfig = BuildConfig{320, 240, RenderMethod::DoubleBuffer, 8, "Using 320x240 DOUBLEBUFFER rendering",
-                              "Using 8 bit colormode"};
+    buildConfig = BuildConfig{
+        320, 240, RenderMethod::DoubleBuffer, 8, "Using 320x240 DOUBLEBUFFER rendering", "Using 8 bit colormode"};
     return WinMain();
 }

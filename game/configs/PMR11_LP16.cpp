@@ -3,7 +3,7 @@
 
 int main()
 {
-    buildConfig = BuildConfig{320, 240, RenderMethod::PageFlip, 16, "Using 320x240 PAGEFLIP rendering",
-                              "Using 16 bit colormode"};
+    buildConfig =
+        BuildConfig{320, 240, RenderMethod::PageFlip, 16, "Using 320x240 PAGEFLIP rendering", "Using 16 bit colormode"};
     return WinMain();
 }

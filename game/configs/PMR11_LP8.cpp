@@ -3,7 +3,7 @@
 
 int main()
 {
-    buildConfig = BuildConfig{320, 240, RenderMethod::PageFlip, 8, "Using 320x240 PAGEFLIP rendering",
-                              "Using 8 bit colormode"};
+    buildConfig =
+        BuildConfig{320, 240, RenderMethod::PageFlip, 8, "Using 320x240 PAGEFLIP rendering", "Using 8 bit colormode"};
     return WinMain();
 }

@@ -16,8 +16,7 @@ const char* padTwoDigits(const char* text, char* buffer)
     return buffer;
 }
 
-void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBonusTaken, char* out,
-                     std::size_t size)
+void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBonusTaken, char* out, std::size_t size)
 {
     // 1.6949 spreads the 60 steps of a second over 0..99.
     const auto hundredths = int64_t(stepsIntoSecond * 1.6949);

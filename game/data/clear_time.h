@@ -11,8 +11,7 @@ const char* padTwoDigits(const char* text, char* buffer);
 
 // "0" + minutes + ":" + seconds + ":" + hundredths, two digits each after the
 // first, cut to fit `size` bytes. stepsIntoSecond is 0..59, so 59 steps give 99.
-void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBonusTaken, char* out,
-                     std::size_t size);
+void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBonusTaken, char* out, std::size_t size);
 
 // Sets the timeText of currentMap from the stage clock of the running game.
 void makeTimeText();

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The demo file holds the play loop's record whole.
@@ -38,7 +38,8 @@ std::optional<pomrel::DemoFile> readDemo(const char* path)
 }
 
 // The text of a fixed field, up to its terminator or its end.
-template <std::size_t N> std::string fieldText(const char (&field)[N])
+template <std::size_t N>
+std::string fieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
 }

@@ -18,4 +18,8 @@ inline void storeText(char* field, std::size_t fieldSize, std::string_view text)
     field[n] = '\0';
 }
 
-template <std::size_t N> void storeText(char (&field)[N], std::string_view text) { storeText(field, N, text); }
+template <std::size_t N>
+void storeText(char (&field)[N], std::string_view text)
+{
+    storeText(field, N, text);
+}

@@ -29,9 +29,9 @@ void freeMap()
     mapEnemyCount = 0;
 
     logger.writeLog("Deleting BITMAP");
-    for (BITMAP** b : {&ballBitmap, &enemy1Bitmap, &enemy2Bitmap, &enemy3Bitmap, &goldBitmap, &gold2Bitmap,
-                       &timeBitmap, &cupBitmap, &cup2Bitmap, &lifeBitmap, &overlayBitmap, &gameOverBitmap,
-                       &logoBitmap, &menuBackground, &boxBitmap})
+    for (BITMAP** b :
+         {&ballBitmap, &enemy1Bitmap, &enemy2Bitmap, &enemy3Bitmap, &goldBitmap, &gold2Bitmap, &timeBitmap, &cupBitmap,
+          &cup2Bitmap, &lifeBitmap, &overlayBitmap, &gameOverBitmap, &logoBitmap, &menuBackground, &boxBitmap})
         destroyPicture(*b);
 
     if (currentMap.background) {

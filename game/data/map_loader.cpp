@@ -1,5 +1,4 @@
 #include "common/encoding.h"
-#include "resources/picture.h"
 #include "common/map_format.h"
 #include "common/paths.h"
 #include "data/fixed_text.h"
@@ -10,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/video.h"
 #include "play/game_graphics.h"
+#include "resources/picture.h"
 
 #include <string>
 

@@ -15,9 +15,15 @@ constexpr const char* kStatsFile = "stats.dat";
 
 // File order of the ten numbers, which differs from the order in memory.
 int32_t* const kFileOrder[] = {
-    &stats.gamesStarted, &stats.gamesCleared,          &stats.ballsLost,
-    &stats.playMinutes,  &stats.playSeconds,           &stats.demosSaved,
-    &stats.deaths[deathsByEnemy], &stats.deaths[deathsByTimeout], &stats.deaths[deathsByOther],
+    &stats.gamesStarted,
+    &stats.gamesCleared,
+    &stats.ballsLost,
+    &stats.playMinutes,
+    &stats.playSeconds,
+    &stats.demosSaved,
+    &stats.deaths[deathsByEnemy],
+    &stats.deaths[deathsByTimeout],
+    &stats.deaths[deathsByOther],
     &stats.superBall,
 };
 

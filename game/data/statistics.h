@@ -14,12 +14,12 @@ inline constexpr int32_t kCounterCap = 99999;
 struct Statistics {
     int32_t gamesStarted = 0;
     int32_t gamesCleared = 0;
-    int32_t superBall = 0;  // 0 or 1
+    int32_t superBall = 0; // 0 or 1
     int32_t ballsLost = 0;
     int32_t deaths[kDeathCauseCount] = {};
     int32_t demosSaved = 0;
     int32_t playMinutes = 0;
-    int32_t playSeconds = 0;  // 0 to 59
+    int32_t playSeconds = 0; // 0 to 59
 };
 
 extern Statistics stats;

@@ -34,8 +34,7 @@ bool loadTileDefs(const char* tilesetName)
     // A file that is cut short or holds a count its bytes cannot hold is
     // treated as missing: the definitions held before stay.
     const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
-    const pomrel::TilesetParse parsed =
-        bytes ? pomrel::parseTilesetFile(*bytes) : pomrel::TilesetParse{};
+    const pomrel::TilesetParse parsed = bytes ? pomrel::parseTilesetFile(*bytes) : pomrel::TilesetParse{};
     if (parsed.status != pomrel::ParseStatus::ok) {
         logger.writeLog("Cannot load tileset!");
         messageBox("LOAD TILESET ERROR", ("Unable to load TILESET: " + name).c_str());

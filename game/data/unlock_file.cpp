@@ -18,10 +18,7 @@ int32_t groupUnlocked[kUnlockEntries];
 
 namespace {
 
-std::string unlockPath(const char* stageSetName)
-{
-    return pomrel::resolvePath(cat("DATA\\UNLOCK\\", stageSetName));
-}
+std::string unlockPath(const char* stageSetName) { return pomrel::resolvePath(cat("DATA\\UNLOCK\\", stageSetName)); }
 
 // The set's counts as the tables can hold them.
 int32_t storedStages() { return std::clamp(stageCount, 0, pomrel::kMaxStages); }

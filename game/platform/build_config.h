@@ -6,10 +6,10 @@
 enum class RenderMethod { DoubleBuffer, PageFlip };
 
 struct BuildConfig {
-    int width = 320;  // output size: 320x240 ("L") or 640x480 ("H")
+    int width = 320; // output size: 320x240 ("L") or 640x480 ("H")
     int height = 240;
     RenderMethod method = RenderMethod::DoubleBuffer;
-    int colorDepth = 16;  // 8 or 16
+    int colorDepth = 16; // 8 or 16
     const char* renderingLine = "Using 320x240 DOUBLEBUFFER rendering";
     const char* colorLine = "Using 16 bit colormode";
 

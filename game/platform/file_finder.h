@@ -18,8 +18,8 @@ public:
 
 private:
     std::string pattern;
-    bool searching = false;  // a search has been started and not closed
-    bool failed = false;     // the search ran out; later calls stay false
+    bool searching = false; // a search has been started and not closed
+    bool failed = false;    // the search ran out; later calls stay false
     std::vector<std::string> names;
     std::size_t nextIndex = 0;
     std::string foundName;

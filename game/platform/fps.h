@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct FpsCounter {
-    uint32_t startTick = 0;  // GetTickCount at the start of the measuring second
-    int32_t frames = 0;      // frames counted in the current second
-    float fps = 0.0f;        // the last measured rate
+    uint32_t startTick = 0; // GetTickCount at the start of the measuring second
+    int32_t frames = 0;     // frames counted in the current second
+    float fps = 0.0f;       // the last measured rate
 };
 
 extern FpsCounter fpsCounter;

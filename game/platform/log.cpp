@@ -11,7 +11,7 @@ Logger logger;
 namespace {
 // A line holds at most this many characters, indentation included.
 constexpr std::size_t kMaxLine = 99;
-}
+} // namespace
 
 void Logger::openLog(const char* name)
 {

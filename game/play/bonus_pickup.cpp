@@ -21,10 +21,7 @@ constexpr int32_t kSparkleArea = 11;
 // A pick-up whose sheet did not load is taken on touching its cell.
 constexpr int32_t kCellHeight = 16;
 
-PlacedBox bonusRect(const Bonus& bonus)
-{
-    return {bonus.x, bonus.y, 16, bonus.bitmap ? bonus.bitmap->h : kCellHeight};
-}
+PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonus.bitmap ? bonus.bitmap->h : kCellHeight}; }
 
 // Sparks fly out straight; they follow the extra ball.
 void sparkOut(const Bonus& bonus, int32_t colour)

@@ -1,9 +1,9 @@
 #include "data/map.h"
+#include "play/camera.h"
 #include "play/fades.h"
 #include "play/game_state.h"
 #include "play/play_globals.h"
 #include "play/stage_start.h"
-#include "play/camera.h"
 #include "screens/demo_name_entry.h"
 
 namespace {

@@ -20,8 +20,7 @@ int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFil
 // taken in that game.
 bool earnsExtraStages()
 {
-    return stats.gamesCleared == 0 && equalsIgnoreCase(stageSetFileName, "DEFAULT.STG") &&
-           progress.cups == stageCount;
+    return stats.gamesCleared == 0 && equalsIgnoreCase(stageSetFileName, "DEFAULT.STG") && progress.cups == stageCount;
 }
 
 void finishStageSet()

@@ -6,6 +6,7 @@
 #include "platform/frame_loop.h"
 #include "platform/video.h"
 #include "play/ball.h"
+#include "play/counters_drawing.h"
 #include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/next_stage.h"
@@ -14,7 +15,6 @@
 #include "play/world_drawing.h"
 #include "resources/font.h"
 #include "resources/game_songs.h"
-#include "play/counters_drawing.h"
 
 #include <algorithm>
 #include <iterator>

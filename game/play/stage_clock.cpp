@@ -4,9 +4,9 @@
 #include "data/map_units.h"
 #include "data/statistics.h"
 #include "play/ball.h"
+#include "play/game_state.h"
 #include "play/object_death.h"
 #include "play/play_globals.h"
-#include "play/game_state.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ constexpr int32_t kHurrySeconds = 10;
 constexpr float kHurrySongSpeed = 1.3f;
 constexpr float kNormalSongSpeed = 1.0f;
 
-bool stageRunning()
-{
-    return gameState.state == STATE_PLAY || gameState.state == STATE_INTRO;
-}
+bool stageRunning() { return gameState.state == STATE_PLAY || gameState.state == STATE_INTRO; }
 
 void clockRunsOut()
 {

@@ -1,16 +1,16 @@
 #include "play/stage_start.h"
 
 #include "data/map.h"
+#include "platform/video.h"
 #include "play/ball.h"
 #include "play/camera.h"
+#include "play/enemy_respawn.h"
 #include "play/game_graphics.h"
+#include "play/game_state.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
-#include "platform/video.h"
 #include "resources/animation.h"
 #include "resources/sound_effects.h"
-#include "play/game_state.h"
-#include "play/enemy_respawn.h"
 
 bool stageReady = false;
 

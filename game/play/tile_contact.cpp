@@ -5,12 +5,12 @@
 #include "data/statistics.h"
 #include "platform/utilities.h"
 #include "play/ball.h"
+#include "play/camera.h"
 #include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
-#include "play/camera.h"
 
 #include <algorithm>
 

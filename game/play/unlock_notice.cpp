@@ -56,8 +56,8 @@ void showUnlocked(int32_t group)
             if (snapshot)
                 blit(snapshot, virtualScreen, 0, 0, 0, 0, 320, 240);
             if (notice)
-                masked_stretch_blit(notice, virtualScreen, 0, 0, kNoticeWidth, kNoticeHeight, 60 - 4 * zoom,
-                                    140 - zoom, kNoticeWidth + 8 * zoom, kNoticeHeight + 2 * zoom);
+                masked_stretch_blit(notice, virtualScreen, 0, 0, kNoticeWidth, kNoticeHeight, 60 - 4 * zoom, 140 - zoom,
+                                    kNoticeWidth + 8 * zoom, kNoticeHeight + 2 * zoom);
         });
 
     if (snapshot)

@@ -1,10 +1,10 @@
 #include "play/world_drawing.h"
 
 #include "data/map_units.h"
+#include "platform/video.h"
 #include "play/ball.h"
 #include "play/object_drawing.h"
 #include "play/particles.h"
-#include "platform/video.h"
 
 #include <allegro.h>
 

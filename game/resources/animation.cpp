@@ -132,7 +132,7 @@ void AnimPlayer::stepAnim()
             return;
         }
         if (current->loopTo < 0 || current->loopTo > lastFrame) {
-            running = false;  // stays on its last frame
+            running = false; // stays on its last frame
             return;
         }
         frame = current->loopTo;

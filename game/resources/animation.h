@@ -9,14 +9,14 @@
 #include <vector>
 
 struct AnimFrame {
-    int32_t duration = 0;  // steps
-    int32_t cell = 0;      // column in the strip
+    int32_t duration = 0; // steps
+    int32_t cell = 0;     // column in the strip
 };
 
 struct AnimSequence {
     int32_t frameCount = 0;
     std::vector<AnimFrame> frames;
-    int32_t loopTo = 0;  // -1: go on with sequence `next`
+    int32_t loopTo = 0; // -1: go on with sequence `next`
     int32_t next = 0;
 };
 
@@ -45,8 +45,7 @@ public:
 class AnimPlayer {
 public:
     // Binds the player and stops it; row, sequence, frame and ticksLeft stay.
-    void setAnim(AnimationList* list, BITMAP* sheetBitmap, BITMAP* targetBitmap, int32_t cellWidth,
-                 int32_t cellHeight);
+    void setAnim(AnimationList* list, BITMAP* sheetBitmap, BITMAP* targetBitmap, int32_t cellWidth, int32_t cellHeight);
     // Starts sequence s at frame 0, unless s is already running. Requests the
     // bound list cannot play (not loaded, no such sequence, no frames) are ignored.
     void playAnim(int32_t s);
@@ -56,11 +55,11 @@ public:
     // current sequence or frame does not exist in the bound list.
     void drawAnim(int32_t x, int32_t y) const;
 
-    AnimationList* anims = nullptr;  // not owned
-    BITMAP* sheet = nullptr;         // not owned
+    AnimationList* anims = nullptr; // not owned
+    BITMAP* sheet = nullptr;        // not owned
     BITMAP* target = nullptr;
     int32_t cellW = 0, cellH = 0;
-    int32_t row = 0;  // y of the strip in the sheet
+    int32_t row = 0; // y of the strip in the sheet
     int32_t sequence = 0;
     int32_t frame = 0;
     int32_t ticksLeft = 0;

@@ -11,7 +11,7 @@ constexpr int kChannels = 32;
 
 // The name is kept for reference only, so a longer one is cut to fit.
 void keepName(char (&field)[80], const char* fileName) { storeText(field, fileName ? fileName : ""); }
-}
+} // namespace
 
 bool startSoundLibrary()
 {

@@ -14,8 +14,8 @@
 #include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
-#include "screens/message_box.h"
 #include "screens/menu_backdrop.h"
+#include "screens/message_box.h"
 
 #include <algorithm>
 #include <cstdio>

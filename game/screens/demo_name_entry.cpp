@@ -10,8 +10,8 @@
 #include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
-#include "screens/message_box.h"
 #include "screens/menu_backdrop.h"
+#include "screens/message_box.h"
 
 #include <allegro.h>
 
@@ -111,8 +111,8 @@ bool anyConfirmKey()
 {
     bool confirm = false, back = false, record = false;
     readButtons(confirm, back, record);
-    return keyDown(KEY_ENTER) || keyDown(KEY_BACKSPACE) || keyDown(KEY_ESC) || keyDown(KEY_SPACE) || confirm ||
-           back || record;
+    return keyDown(KEY_ENTER) || keyDown(KEY_BACKSPACE) || keyDown(KEY_ESC) || keyDown(KEY_SPACE) || confirm || back ||
+           record;
 }
 
 void saveDemo(int32_t outcome)

@@ -65,15 +65,16 @@ void extrasMenu()
 {
     HandMadeMenu menu(ROW_COUNT, {140, 140, 120});
     runStayingMenu(
-        menu, [](int row) {
+        menu,
+        [](int row) {
             soundEffects[SND_GOLD].playSample();
             return confirmRow(row);
         },
         [&] {
             drawMenuBackdrop();
             drawMenuLogo();
-            const char* rows[ROW_COUNT] = {"Sound test", "Jukebox", "Statistics", "About",
-                                           outroOpen() ? "Outro" : "Help", "Return"};
+            const char* rows[ROW_COUNT] = {
+                "Sound test", "Jukebox", "Statistics", "About", outroOpen() ? "Outro" : "Help", "Return"};
             for (int i = 0; i < ROW_COUNT; ++i)
                 menu.drawRow(i, rows[i]);
             menu.drawCursor();

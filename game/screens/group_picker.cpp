@@ -2,8 +2,8 @@
 #include "screens/front_end.h"
 
 #include "data/stage_set.h"
-#include "screens/choice_menu.h"
 #include "data/unlocked_groups.h"
+#include "screens/choice_menu.h"
 
 #include <algorithm>
 #include <iterator>

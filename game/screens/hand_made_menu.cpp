@@ -52,8 +52,7 @@ void HandMadeMenu::drawCursor() const
     gameFont.drawText(layout.cursorGlyph, layout.cursorX, layout.firstRowY + kMenuRowHeight * row(), virtualScreen);
 }
 
-void runStayingMenu(HandMadeMenu& menu, const std::function<bool(int row)>& confirm,
-                    const std::function<void()>& draw)
+void runStayingMenu(HandMadeMenu& menu, const std::function<bool(int row)>& confirm, const std::function<void()>& draw)
 {
     runFrameLoop(
         [&] {

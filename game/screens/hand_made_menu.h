@@ -59,5 +59,4 @@ public:
 // sound test, jukebox). A confirm press sets the held flag, so it acts once,
 // and goes to `confirm` with the cursor's row, which tells whether to leave;
 // the back action leaves without a sound. `draw` fills each frame.
-void runStayingMenu(HandMadeMenu& menu, const std::function<bool(int row)>& confirm,
-                    const std::function<void()>& draw);
+void runStayingMenu(HandMadeMenu& menu, const std::function<bool(int row)>& confirm, const std::function<void()>& draw);

@@ -51,7 +51,8 @@ void jukebox()
 
     HandMadeMenu menu(trackRows + 1, {120, 140, 100, "$E"});
     runStayingMenu(
-        menu, [&](int row) {
+        menu,
+        [&](int row) {
             if (row == returnRow)
                 return true;
             const Track& track = kTracks[row];

@@ -18,10 +18,7 @@
 namespace {
 
 // P, M and R held together: the consonants of the game's name.
-bool unlockKeysHeld()
-{
-    return currentInput.keys[KEY_P] && currentInput.keys[KEY_M] && currentInput.keys[KEY_R];
-}
+bool unlockKeysHeld() { return currentInput.keys[KEY_P] && currentInput.keys[KEY_M] && currentInput.keys[KEY_R]; }
 
 void unlockEverything()
 {
@@ -37,8 +34,8 @@ void unlockEverything()
 
 int mainMenu()
 {
-    static const std::vector<const char*> rows = {"Play",     "Training/Demo Record", "Demo Playback",
-                                                  "Settings", "Extra",                "Exit"};
+    static const std::vector<const char*> rows = {"Play", "Training/Demo Record", "Demo Playback", "Settings", "Extra",
+                                                  "Exit"};
     bool unlockedThisVisit = false;
     PulseCounter pulse;
 

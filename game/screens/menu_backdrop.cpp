@@ -52,8 +52,8 @@ void drawGrown(BITMAP* picture, int x, int y, int grow)
 {
     if (!picture)
         return;
-    masked_stretch_blit(picture, virtualScreen, 0, 0, picture->w, picture->h, x - grow, y - grow,
-                        picture->w + 2 * grow, picture->h + 2 * grow);
+    masked_stretch_blit(picture, virtualScreen, 0, 0, picture->w, picture->h, x - grow, y - grow, picture->w + 2 * grow,
+                        picture->h + 2 * grow);
 }
 
 void drawPulsingLogo(int grow)

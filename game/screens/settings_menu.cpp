@@ -71,18 +71,16 @@ bool confirmRow(int row)
 void settingsMenu()
 {
     HandMadeMenu menu(ROW_COUNT, {120, 128, 100});
-    runStayingMenu(
-        menu, confirmRow,
-        [&] {
-            drawMenuBackdrop();
-            drawMenuLogo();
-            for (int i = 0; i < ROW_STAGE_SET; ++i) {
-                const Switch& s = kSwitches[i];
-                menu.drawRow(i, cat(s.label, pickText(*s.flag, "$E", "$F")));
-            }
-            menu.drawRow(ROW_STAGE_SET, "Stage Set");
-            menu.drawRow(ROW_RETURN, "Return");
-            menu.drawCursor();
-            gameFont.drawTextCentred(cat("Using Stage Set: ", stageSetTitle), 220, virtualScreen);
-        });
+    runStayingMenu(menu, confirmRow, [&] {
+        drawMenuBackdrop();
+        drawMenuLogo();
+        for (int i = 0; i < ROW_STAGE_SET; ++i) {
+            const Switch& s = kSwitches[i];
+            menu.drawRow(i, cat(s.label, pickText(*s.flag, "$E", "$F")));
+        }
+        menu.drawRow(ROW_STAGE_SET, "Stage Set");
+        menu.drawRow(ROW_RETURN, "Return");
+        menu.drawCursor();
+        gameFont.drawTextCentred(cat("Using Stage Set: ", stageSetTitle), 220, virtualScreen);
+    });
 }

@@ -8,8 +8,8 @@
 namespace {
 
 // Row i plays effect slot i; the last row is "Return".
-constexpr const char* kRows[] = {"$D Pick up", "$A Pick up", "Die",         "Record Start", "Teleport",
-                                 "Vandrik",    "Cursor",     "Extra Life",  "Bounced",      "Return"};
+constexpr const char* kRows[] = {"$D Pick up", "$A Pick up", "Die",        "Record Start", "Teleport",
+                                 "Vandrik",    "Cursor",     "Extra Life", "Bounced",      "Return"};
 constexpr int kRowCount = int(sizeof kRows / sizeof kRows[0]);
 constexpr int kReturnRow = kRowCount - 1;
 static_assert(kReturnRow == SND_JUMP + 1, "one row for each effect up to the jump");
@@ -20,7 +20,8 @@ void soundTest()
 {
     HandMadeMenu menu(kRowCount, {140, 120, 120, "$E"});
     runStayingMenu(
-        menu, [](int row) {
+        menu,
+        [](int row) {
             if (row == kReturnRow)
                 return true;
             soundEffects[row].playSample();

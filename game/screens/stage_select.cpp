@@ -7,13 +7,13 @@
 #include "data/unlock_file.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
+#include "play/play_loop.h"
+#include "play/stage_start.h"
 #include "resources/font.h"
 #include "screens/dim_bitmap.h"
+#include "screens/menu_backdrop.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
-#include "play/stage_start.h"
-#include "play/play_loop.h"
-#include "screens/menu_backdrop.h"
 
 #include <allegro.h>
 
@@ -30,8 +30,7 @@ constexpr int kRowTextSize = sizeof(MenuEntry::text);
 // when its cup was. A long name is cut so that the marks still fit.
 const char* stageRowText(int stage)
 {
-    const char* marks = cat(stageAllGold[stage] == 1 ? "$D " : "",
-                            stageCupFound[stage] == 1 ? "$A" : "");
+    const char* marks = cat(stageAllGold[stage] == 1 ? "$D " : "", stageCupFound[stage] == 1 ? "$A" : "");
     char name[kRowTextSize];
     const std::size_t room = kRowTextSize - 2 - std::strlen(marks);
     std::strncpy(name, mapNames[stage], room);

@@ -13,9 +13,9 @@
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu.h"
+#include "screens/menu_backdrop.h"
 #include "screens/message_box.h"
 #include "screens/stage_list.h"
-#include "screens/menu_backdrop.h"
 
 #include <allegro.h>
 

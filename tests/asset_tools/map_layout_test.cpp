@@ -91,7 +91,8 @@ TEST(MapLayout, CompilesCellsIntoRecords)
     EXPECT_EQ(m.enemies[0].direction, -1);
     // Row by row, as the editor stores them.
     for (size_t i = 1; i < m.tiles.size(); ++i)
-        EXPECT_TRUE(m.tiles[i - 1].y < m.tiles[i].y || (m.tiles[i - 1].y == m.tiles[i].y && m.tiles[i - 1].x < m.tiles[i].x));
+        EXPECT_TRUE(m.tiles[i - 1].y < m.tiles[i].y ||
+                    (m.tiles[i - 1].y == m.tiles[i].y && m.tiles[i - 1].x < m.tiles[i].x));
 }
 
 TEST(MapLayout, RefusesMapsTheGameCouldNotPlay)

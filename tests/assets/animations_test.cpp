@@ -35,10 +35,11 @@ const pomrel::AnimationSequenceRecord& sequence(const pomrel::AnimationParseResu
 TEST(Animations, EveryListLoadsAndStaysOnItsSheet)
 {
     const Expected expected[] = {
-        {"POMREL.ANM", "POMREL.BMP", 16, 5},   {"ENEMY01.ANM", "enemy1.bmp", 16, 3}, {"ENEMY02.ANM", "enemy2.bmp", 16, 2},
-        {"DEFANM.ANM", "enemy3.bmp", 16, 1},   {"GOLD.ANM", "gold2.bmp", 16, 1},     {"CUP.ANM", "cup2.bmp", 11, 1},
-        {"SUNSET.ANM", "SUNSETWAVE.BMP", 98, 1}, {"SPRING.ANM", "SPRING.BMP", 16, 1}, {"EXIT.ANM", "EXIT.BMP", 16, 1},
-        {"TELEPORT.ANM", "TELEPORT.BMP", 16, 1},
+        {"POMREL.ANM", "POMREL.BMP", 16, 5},     {"ENEMY01.ANM", "enemy1.bmp", 16, 3},
+        {"ENEMY02.ANM", "enemy2.bmp", 16, 2},    {"DEFANM.ANM", "enemy3.bmp", 16, 1},
+        {"GOLD.ANM", "gold2.bmp", 16, 1},        {"CUP.ANM", "cup2.bmp", 11, 1},
+        {"SUNSET.ANM", "SUNSETWAVE.BMP", 98, 1}, {"SPRING.ANM", "SPRING.BMP", 16, 1},
+        {"EXIT.ANM", "EXIT.BMP", 16, 1},         {"TELEPORT.ANM", "TELEPORT.BMP", 16, 1},
     };
     for (const Expected& e : expected) {
         const std::string path = std::string("DATA\\") + e.file;

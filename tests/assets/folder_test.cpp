@@ -12,7 +12,8 @@ using namespace assets_test;
 
 TEST(GameFolder, HasEveryFolderTheGameUses)
 {
-    for (const char* folder : {"BITMAP\\GENERAL", "BITMAP\\BG", "DATA", "DATA\\UNLOCK", "DEMOS", "MUSIC", "SOUND", "BIN"})
+    for (const char* folder :
+         {"BITMAP\\GENERAL", "BITMAP\\BG", "DATA", "DATA\\UNLOCK", "DEMOS", "MUSIC", "SOUND", "BIN"})
         EXPECT_TRUE(std::filesystem::is_directory(pomrel::resolvePath(folder))) << folder;
 }
 

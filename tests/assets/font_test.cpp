@@ -78,8 +78,8 @@ TEST_F(FontFit, EveryFixedTextFitsWhereItIsDrawn)
 {
     struct Placed {
         std::string text;
-        int x;      // left edge; -1: centred
-        int right;  // where it must end
+        int x;     // left edge; -1: centred
+        int right; // where it must end
     };
     const int screen = 320;
     const std::vector<Placed> texts = {
@@ -107,29 +107,55 @@ TEST_F(FontFit, EveryFixedTextFitsWhereItIsDrawn)
         {"$F will hurt you", 152, 310},
         {"$G will push you", 152, 310},
         // Menus.
-        {"Training/Demo Record", 140, screen}, {"Demo Playback", 140, screen}, {"$C 1.1", 4, screen},
+        {"Training/Demo Record", 140, screen},
+        {"Demo Playback", 140, screen},
+        {"$C 1.1", 4, screen},
         {"You are a SUPER $C", -1, screen},
-        {"Animate Pomrel: $E", 120, screen}, {"Play Sound: $F", 120, screen}, {"Full screen: $E", 120, screen},
-        {"Sound test", 140, screen}, {"Statistics", 140, screen}, {"Record Start", 140, screen},
-        {"$D Pick up", 140, screen}, {"$A Pick up", 140, screen}, {"Extra Life", 140, screen},
-        {"Aheh! A very groovy song!", 120, screen}, {"This ball will kill youu!", 120, screen},
-        {"Cold freakin' Coffee :(", 120, screen}, {"Level complete lolz", 120, screen},
-        {"SELECT STAGE SET", -1, screen}, {"No stage sets found!", 40, screen}, {"SELECT DEMO", -1, screen},
-        {"No demos found!", 40, screen}, {"Use keys F1-F4\nto toggle speed", 220, screen},
-        {"Enter a name for this demo", -1, screen}, {"Press ENTER to save", -1, screen},
-        {"Press ESC to cancel", -1, screen}, {std::string(39, 'W'), 64, screen},
+        {"Animate Pomrel: $E", 120, screen},
+        {"Play Sound: $F", 120, screen},
+        {"Full screen: $E", 120, screen},
+        {"Sound test", 140, screen},
+        {"Statistics", 140, screen},
+        {"Record Start", 140, screen},
+        {"$D Pick up", 140, screen},
+        {"$A Pick up", 140, screen},
+        {"Extra Life", 140, screen},
+        {"Aheh! A very groovy song!", 120, screen},
+        {"This ball will kill youu!", 120, screen},
+        {"Cold freakin' Coffee :(", 120, screen},
+        {"Level complete lolz", 120, screen},
+        {"SELECT STAGE SET", -1, screen},
+        {"No stage sets found!", 40, screen},
+        {"SELECT DEMO", -1, screen},
+        {"No demos found!", 40, screen},
+        {"Use keys F1-F4\nto toggle speed", 220, screen},
+        {"Enter a name for this demo", -1, screen},
+        {"Press ENTER to save", -1, screen},
+        {"Press ESC to cancel", -1, screen},
+        {std::string(39, 'W'), 64, screen},
         // Statistics, with the largest values the counters reach.
-        {"Game started: 99999 times", 40, screen}, {"Game cleared: 99999 times", 40, screen},
-        {"Total $D : 100%", 40, screen}, {"Total $C wasted: 99999", 40, screen},
-        {"$C killed by $F : 99999 (100%)", 40, screen}, {"$C killed by $J : 99999 (100%)", 40, screen},
-        {"$C killed by other: 99999 (100%)", 40, screen}, {"Demos saved: 99999", 40, screen},
+        {"Game started: 99999 times", 40, screen},
+        {"Game cleared: 99999 times", 40, screen},
+        {"Total $D : 100%", 40, screen},
+        {"Total $C wasted: 99999", 40, screen},
+        {"$C killed by $F : 99999 (100%)", 40, screen},
+        {"$C killed by $J : 99999 (100%)", 40, screen},
+        {"$C killed by other: 99999 (100%)", 40, screen},
+        {"Demos saved: 99999", 40, screen},
         {"Total gametime: 99999 minutes", 40, screen},
         // Play.
-        {"x 99999", 200, screen}, {"HURRY UP!!", -1, screen}, {"$C PAUSE", -1, screen}, {"Exit current game?", -1, screen},
-        {"Training Mode. Press F2 to record demo", -1, screen}, {"Recording ...", -1, screen},
-        {"Playback of " + std::string(39, 'W') + ".PDM", -1, screen}, {"FPS: 61", -1, screen},
-        {"Congratulations for finding all $A", -1, screen}, {"You have unlocked the EXTRA STAGES!", -1, screen},
-        {"Go to SETTINGS - STAGESET to load these", -1, screen}, {"Thank you for playing!", -1, screen},
+        {"x 99999", 200, screen},
+        {"HURRY UP!!", -1, screen},
+        {"$C PAUSE", -1, screen},
+        {"Exit current game?", -1, screen},
+        {"Training Mode. Press F2 to record demo", -1, screen},
+        {"Recording ...", -1, screen},
+        {"Playback of " + std::string(39, 'W') + ".PDM", -1, screen},
+        {"FPS: 61", -1, screen},
+        {"Congratulations for finding all $A", -1, screen},
+        {"You have unlocked the EXTRA STAGES!", -1, screen},
+        {"Go to SETTINGS - STAGESET to load these", -1, screen},
+        {"Thank you for playing!", -1, screen},
         {"Unlocked", -1, 200},
     };
     for (const Placed& p : texts) {

@@ -10,10 +10,7 @@
 
 namespace assets_test {
 
-bool gameFileExists(const std::string& name)
-{
-    return std::filesystem::is_regular_file(pomrel::resolvePath(name));
-}
+bool gameFileExists(const std::string& name) { return std::filesystem::is_regular_file(pomrel::resolvePath(name)); }
 
 std::vector<uint8_t> readGameFile(const std::string& name)
 {

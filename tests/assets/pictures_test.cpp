@@ -32,10 +32,7 @@ Rgb paletteEntry(const StoredBitmap& bmp, int i)
 
 // What 16-bit builds would take for the mask colour (or close enough to
 // look like a hole).
-bool nearMagenta(Rgb c)
-{
-    return c.r >= 200 && c.g <= 60 && c.b >= 200;
-}
+bool nearMagenta(Rgb c) { return c.r >= 200 && c.g <= 60 && c.b >= 200; }
 
 } // namespace
 
@@ -83,16 +80,15 @@ TEST(Pictures, SizesWhereTheGameDrawsThem)
 {
     struct Size {
         const char* name;
-        int width, height;      // exact, or 0 for any
+        int width, height;         // exact, or 0 for any
         int cellWidth, cellHeight; // the width and height are whole cells
     };
     const Size sizes[] = {
-        {"POMREL.BMP", 0, 32, 16, 16},     // right-facing row 0, left-facing row 16
-        {"enemy1.bmp", 0, 16, 16, 16},    {"enemy2.bmp", 0, 16, 16, 16}, {"enemy3.bmp", 0, 16, 16, 16},
-        {"gold2.bmp", 0, 16, 16, 16},     // the pick-up's height is its sheet's
-        {"cup2.bmp", 0, 16, 11, 16},
-        {"TITLE_LOGO.BMP", 320, 240, 0, 0}, {"TITLE_ANIM.BMP", 27 * 39, 40, 39, 40},
-        {"SUNSETWAVE.BMP", 0, 65, 98, 65},  {"SKY.BMP", 320, 176, 0, 0},   {"WATER.BMP", 320, 64, 0, 0},
+        {"POMREL.BMP", 0, 32, 16, 16}, // right-facing row 0, left-facing row 16
+        {"enemy1.bmp", 0, 16, 16, 16},     {"enemy2.bmp", 0, 16, 16, 16},      {"enemy3.bmp", 0, 16, 16, 16},
+        {"gold2.bmp", 0, 16, 16, 16}, // the pick-up's height is its sheet's
+        {"cup2.bmp", 0, 16, 11, 16},       {"TITLE_LOGO.BMP", 320, 240, 0, 0}, {"TITLE_ANIM.BMP", 27 * 39, 40, 39, 40},
+        {"SUNSETWAVE.BMP", 0, 65, 98, 65}, {"SKY.BMP", 320, 176, 0, 0},        {"WATER.BMP", 320, 64, 0, 0},
     };
     for (const Size& s : sizes) {
         const StoredBitmap bmp = readStoredBitmap(std::string("BITMAP\\GENERAL\\") + s.name);
@@ -127,9 +123,9 @@ TEST(Pictures, SizesWhereTheGameDrawsThem)
 TEST(Pictures, MaskedPicturesHaveSeeThroughParts)
 {
     // Drawn masked over something else: without index 0 they would hide it.
-    for (const char* name : {"POMREL.BMP", "enemy1.bmp", "enemy2.bmp", "enemy3.bmp", "gold2.bmp", "cup2.bmp", "FONT.BMP",
-                             "LOGO.BMP", "gameover.bmp", "TITLE_LOGO.BMP", "TITLE_ANIM.BMP", "SUN.BMP", "CLIFF.BMP",
-                             "SUNSETWAVE.BMP"}) {
+    for (const char* name :
+         {"POMREL.BMP", "enemy1.bmp", "enemy2.bmp", "enemy3.bmp", "gold2.bmp", "cup2.bmp", "FONT.BMP", "LOGO.BMP",
+          "gameover.bmp", "TITLE_LOGO.BMP", "TITLE_ANIM.BMP", "SUN.BMP", "CLIFF.BMP", "SUNSETWAVE.BMP"}) {
         const StoredBitmap bmp = readStoredBitmap(std::string("BITMAP\\GENERAL\\") + name);
         EXPECT_GT(std::count(bmp.pixels.begin(), bmp.pixels.end(), 0), 0) << name;
     }
@@ -140,7 +136,7 @@ TEST(Pictures, GameGraphicsAndTheirAnimationsAllLoad)
     EXPECT_EQ(countMessageBoxes(loadGameGraphics), 0);
     for (const AnimationList* list : {&cupAnim, &goldAnim, &enemyAnims[0], &enemyAnims[1], &defaultAnim, &ballAnim})
         EXPECT_TRUE(list->loaded);
-    for (BITMAP* b : {ballBitmap, enemy1Bitmap, enemy2Bitmap, enemy3Bitmap, goldBitmap, gold2Bitmap, timeBitmap, cupBitmap,
-                      cup2Bitmap, lifeBitmap, gameOverBitmap, logoBitmap, menuBackground})
+    for (BITMAP* b : {ballBitmap, enemy1Bitmap, enemy2Bitmap, enemy3Bitmap, goldBitmap, gold2Bitmap, timeBitmap,
+                      cupBitmap, cup2Bitmap, lifeBitmap, gameOverBitmap, logoBitmap, menuBackground})
         EXPECT_NE(b, nullptr);
 }

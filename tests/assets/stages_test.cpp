@@ -120,7 +120,8 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             for (int32_t i = 0; i < mapEnemyCount; ++i) {
                 const Enemy& e = mapEnemies[size_t(i)];
                 EXPECT_FALSE(touchesSolidTile(int32_t(e.x) + 1, int32_t(e.y) + 1, 14, 12)) << "enemy " << i;
-                EXPECT_TRUE(touchesSolidTile(int32_t(e.x), int32_t(e.y) + 16, 16, 1)) << "enemy " << i << " has no floor";
+                EXPECT_TRUE(touchesSolidTile(int32_t(e.x), int32_t(e.y) + 16, 16, 1))
+                    << "enemy " << i << " has no floor";
             }
 
             // Walking enemies turn at markers in the floor on both sides.
@@ -158,7 +159,8 @@ TEST(StageSets, TheDefaultSetShowsEveryKindOfTileAndEnemy)
             enemyKinds.insert(e.type);
     }
     EXPECT_GT(gold, 25) << "enough gold for an extra ball";
-    for (int32_t kind : {pomrel::TILE_SPRING, pomrel::TILE_DEADLY, pomrel::TILE_TURN, pomrel::TILE_EXIT, pomrel::TILE_TELEPORT})
+    for (int32_t kind :
+         {pomrel::TILE_SPRING, pomrel::TILE_DEADLY, pomrel::TILE_TURN, pomrel::TILE_EXIT, pomrel::TILE_TELEPORT})
         EXPECT_TRUE(tileKinds.count(kind)) << "tile kind " << kind;
     for (int32_t kind : {pomrel::ENEMY_HAPPY, pomrel::ENEMY_EVIL, pomrel::ENEMY_OTHER_BALL})
         EXPECT_TRUE(enemyKinds.count(kind)) << "enemy kind " << kind;

@@ -52,12 +52,12 @@ TEST(AnimationFormat, MultiSequenceFileReadsBackEqual)
 {
     const std::vector<AnimationSequenceRecord> sequences = {
         {{{0, 8}, {1, 6}, {2, 6}}, 0, 0},
-        {{}, 0, 0},  // no frames: valid in the file, refused only when played
+        {{}, 0, 0}, // no frames: valid in the file, refused only when played
         {{{5, 2}, {4, 0}}, -1, 0},
-        {{{-3, -1}}, 9, 77},  // odd values are kept as stored
+        {{{-3, -1}}, 9, 77}, // odd values are kept as stored
     };
     auto bytes = encode(sequences);
-    bytes.push_back(0xAB);  // trailing bytes are ignored
+    bytes.push_back(0xAB); // trailing bytes are ignored
     const auto result = parseAnimation(bytes);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.sequences, sequences);

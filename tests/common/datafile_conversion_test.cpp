@@ -12,8 +12,7 @@ using Bytes = std::vector<uint8_t>;
 
 pomrel::DataConversion convert(const std::string& text)
 {
-    return pomrel::convertDataSource(
-        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return pomrel::convertDataSource(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
@@ -64,32 +63,30 @@ TEST_P(ItemTest, WritesAndCounts)
     EXPECT_EQ(result.itemCount, c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ItemTest, testing::Values(
-    Case{"NumbersOnOneLine", "10,20,30\n10, 20 ,\t30", cat({num(10), num(20), num(30), num(10), num(20), num(30)}), 6},
-    Case{"QuotedStringHoldsComma", "\"$Hello, world\"", str("Hello, world"), 1},
-    Case{"UnquotedCommaSplits", "$Hello, world", cat({str("Hello"), num(0)}), 2},
-    Case{"QuotesRemovedFromString", "$\"say hi\"\n$a\"b\"c", cat({str("say hi"), str("abc")}), 2},
-    Case{"QuotedRawKeepsLeadingBlanksAndCommas", "\"#  x, y\"", bytesOf("  x, y"), 1},
-    Case{"RawKeepsInnerQuotes", "#a\"b", bytesOf("a\"b"), 1},
-    Case{"DollarAloneIsEmptyString", "$", num(0), 1},
-    Case{"HashAloneWritesNothing", "#", {}, 1},
-    Case{"CommentsAndBlankLinesOnly", "; a comment\n\n   \n;another\n", {}, 0},
-    Case{"EmptySource", "", {}, 0},
-    Case{"EmptyItemsSkipped", "1,,2,\n,3", cat({num(1), num(2), num(3)}), 3},
-    Case{"QuotedEmptyItemSkipped", "\"\",5", num(5), 1},
-    Case{"BlankInNumber", "1 000", num(1000), 1},
-    Case{"Exponent", "1e3", num(1000), 1},
-    Case{"MinusHalf", "-0.5", num(0), 1},
-    Case{"Hexadecimal", "&H10", num(16), 1},
-    Case{"Octal", "&O17", num(15), 1},
-    Case{"OutOfRangeSkippedButCounted", "32768\n7", num(7), 2},
-    Case{"Lowest", "-32768", Bytes{0x00, 0x80, 0xFF, 0xFF}, 1},
-    Case{"Letters", "abc,12abc", cat({num(0), num(12)}), 2},
-    Case{"BlanksAroundItemsDropped", "  $abc  \n\t#def \t", cat({str("abc"), bytesOf("def")}), 2},
-    Case{"TextAfterClosingQuoteIgnored", "\"$ab\"cd,7", cat({str("ab"), num(7)}), 2},
-    Case{"UnclosedQuoteEndsWithLine", "\"$ab, c\n5", cat({str("ab, c"), num(5)}), 2},
-    Case{"CommaInCommentStartsAnItem", ";height, in pixels\n", num(0), 1},
-    Case{"BytesPassUnchanged", "$\xE9\xFF\n#\x80", cat({str("\xE9\xFF"), Bytes{0x80}}), 2}),
+INSTANTIATE_TEST_SUITE_P(
+    Items, ItemTest,
+    testing::Values(Case{"NumbersOnOneLine", "10,20,30\n10, 20 ,\t30",
+                         cat({num(10), num(20), num(30), num(10), num(20), num(30)}), 6},
+                    Case{"QuotedStringHoldsComma", "\"$Hello, world\"", str("Hello, world"), 1},
+                    Case{"UnquotedCommaSplits", "$Hello, world", cat({str("Hello"), num(0)}), 2},
+                    Case{"QuotesRemovedFromString", "$\"say hi\"\n$a\"b\"c", cat({str("say hi"), str("abc")}), 2},
+                    Case{"QuotedRawKeepsLeadingBlanksAndCommas", "\"#  x, y\"", bytesOf("  x, y"), 1},
+                    Case{"RawKeepsInnerQuotes", "#a\"b", bytesOf("a\"b"), 1},
+                    Case{"DollarAloneIsEmptyString", "$", num(0), 1}, Case{"HashAloneWritesNothing", "#", {}, 1},
+                    Case{"CommentsAndBlankLinesOnly", "; a comment\n\n   \n;another\n", {}, 0},
+                    Case{"EmptySource", "", {}, 0},
+                    Case{"EmptyItemsSkipped", "1,,2,\n,3", cat({num(1), num(2), num(3)}), 3},
+                    Case{"QuotedEmptyItemSkipped", "\"\",5", num(5), 1}, Case{"BlankInNumber", "1 000", num(1000), 1},
+                    Case{"Exponent", "1e3", num(1000), 1}, Case{"MinusHalf", "-0.5", num(0), 1},
+                    Case{"Hexadecimal", "&H10", num(16), 1}, Case{"Octal", "&O17", num(15), 1},
+                    Case{"OutOfRangeSkippedButCounted", "32768\n7", num(7), 2},
+                    Case{"Lowest", "-32768", Bytes{0x00, 0x80, 0xFF, 0xFF}, 1},
+                    Case{"Letters", "abc,12abc", cat({num(0), num(12)}), 2},
+                    Case{"BlanksAroundItemsDropped", "  $abc  \n\t#def \t", cat({str("abc"), bytesOf("def")}), 2},
+                    Case{"TextAfterClosingQuoteIgnored", "\"$ab\"cd,7", cat({str("ab"), num(7)}), 2},
+                    Case{"UnclosedQuoteEndsWithLine", "\"$ab, c\n5", cat({str("ab, c"), num(5)}), 2},
+                    Case{"CommaInCommentStartsAnItem", ";height, in pixels\n", num(0), 1},
+                    Case{"BytesPassUnchanged", "$\xE9\xFF\n#\x80", cat({str("\xE9\xFF"), Bytes{0x80}}), 2}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(DataFileConversion, LineEndsAreInterchangeable)

@@ -21,7 +21,10 @@ Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 class DataFileCreation : public ScratchFolder {
 protected:
-    static void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void write(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
     static Bytes contents(const std::string& path) { return pomrel::readFileBytes(path).value_or(Bytes{}); }
 };
 

@@ -58,9 +58,9 @@ TEST(Wildcards, MatchWithoutRegardToCase)
         const char* name;
         bool match;
     } cases[] = {
-        {"*.STG", "extra.stg", true},   {"*.STG", "extra.stgx", false}, {"*", "", true},
-        {"*.PDM", ".pdm", true},        {"a?c", "ABC", true},           {"a?c", "ac", false},
-        {"*a*b", "xxaxxb", true},       {"*a*b", "xxaxxbc", false},
+        {"*.STG", "extra.stg", true}, {"*.STG", "extra.stgx", false}, {"*", "", true},
+        {"*.PDM", ".pdm", true},      {"a?c", "ABC", true},           {"a?c", "ac", false},
+        {"*a*b", "xxaxxb", true},     {"*a*b", "xxaxxbc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pomrel::matchesWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;

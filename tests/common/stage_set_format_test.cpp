@@ -57,12 +57,12 @@ TEST(StageSetFormat, WritesItemsInFileOrder)
     set.title = "T";
     set.author = "Au";
     set.groups = {{"G", {"M.PML"}}};
-    const Bytes expected = {1, 0, 0, 0,                          // stageCount
-                            1, 0, 0, 0, 'T',                     // title
-                            2, 0, 0, 0, 'A', 'u',                // author
-                            1, 0, 0, 0,                          // groupCount
-                            1, 0, 0, 0, 'G',                     // groupName
-                            1, 0, 0, 0,                          // mapCount
+    const Bytes expected = {1, 0, 0, 0,                           // stageCount
+                            1, 0, 0, 0, 'T',                      // title
+                            2, 0, 0, 0, 'A', 'u',                 // author
+                            1, 0, 0, 0,                           // groupCount
+                            1, 0, 0, 0, 'G',                      // groupName
+                            1, 0, 0, 0,                           // mapCount
                             5, 0, 0, 0, 'M', '.', 'P', 'M', 'L'}; // mapFile
     EXPECT_EQ(pomrel::writeStageSet(set), expected);
 }
@@ -109,7 +109,8 @@ TEST(StageSetFormat, RefusesSetsTheTablesCannotHold)
         {"negative stage count", RawSet(-1, 0).bytes()},
         {"stage count above 99", RawSet(100, 2).group(50, 50).group(50, 50).bytes()},
         {"negative group count", RawSet(0, -1).bytes()},
-        {"group count above 25", [] {
+        {"group count above 25",
+         [] {
              RawSet s(0, 26);
              for (int g = 0; g < 26; ++g)
                  s.group(0, 0);
@@ -120,7 +121,8 @@ TEST(StageSetFormat, RefusesSetsTheTablesCannotHold)
         {"groups together above 99", RawSet(99, 2).group(60, 60).group(40, 40).bytes()},
         {"stored count above the maps", RawSet(4, 1).group(3, 3).bytes()},
         {"stored count below the maps", RawSet(2, 1).group(3, 3).bytes()},
-        {"string count beyond the data", [] {
+        {"string count beyond the data",
+         [] {
              RawSet s(1, 1);
              s.w.writeString("group");
              s.w.writeInt(1);

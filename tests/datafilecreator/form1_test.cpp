@@ -43,7 +43,10 @@ public:
 class Form1Test : public ::testing::Test {
 protected:
     QLineEdit* text(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    void click(const char* name) { QTest::mouseClick(form.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton); }
+    void click(const char* name)
+    {
+        QTest::mouseClick(form.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
     void create(const QString& source, const QString& destination)
     {
         text("Text1")->setText(source);
@@ -150,7 +153,8 @@ TEST_F(Form1Test, RelativePathsAreTakenFromTheToolFolder)
     create("src.txt", "out.dat");
     QDir::setCurrent(previous);
     EXPECT_EQ(folder.read("out.dat"), QByteArray("\x02\0\0\0hi", 6));
-    EXPECT_EQ(messages.shown, QStringList{"Datafile out.dat was created from textfile src.txt. Number of lines written was 1"});
+    EXPECT_EQ(messages.shown,
+              QStringList{"Datafile out.dat was created from textfile src.txt. Number of lines written was 1"});
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 #include "data/map.h"
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "play/play_globals.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
+#include "play/play_globals.h"
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
 
@@ -75,8 +75,8 @@ protected:
 
     int soundsOf(int slot) const
     {
-        return int(std::count(library.calls.begin(), library.calls.end(),
-                              "playSample " + std::to_string(handleOf(slot))));
+        return int(
+            std::count(library.calls.begin(), library.calls.end(), "playSample " + std::to_string(handleOf(slot))));
     }
 
     // A demo file under "DEMOS" as the game writes it.

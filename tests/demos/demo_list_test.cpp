@@ -144,9 +144,9 @@ TEST_F(DemoList, ADemoGoneBeforePlaybackIsReportedAndTheListComesBack)
 
 struct DeleteCase {
     const char* what;
-    std::vector<std::vector<int>> moves;  // steps before DEL
-    std::vector<std::string> left;        // files after the deletion
-    const char* playedAfter;              // what confirm plays next
+    std::vector<std::vector<int>> moves; // steps before DEL
+    std::vector<std::string> left;       // files after the deletion
+    const char* playedAfter;             // what confirm plays next
 };
 
 // DEL is held for three steps: one demo goes, and the list comes back with

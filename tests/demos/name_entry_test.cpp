@@ -69,8 +69,7 @@ TEST_F(NameEntry, SavesTheAttemptUnderTheTypedName)
     EXPECT_EQ(saved.demo.mapName, "Third");
     EXPECT_EQ(saved.demo.timeText, "00:31:16");
     EXPECT_EQ(saved.demo.cups, 1);
-    EXPECT_TRUE(
-        std::equal(std::begin(inputRecord), std::end(inputRecord), saved.demo.inputRecord.begin()));
+    EXPECT_TRUE(std::equal(std::begin(inputRecord), std::end(inputRecord), saved.demo.inputRecord.begin()));
     EXPECT_EQ(soundsOf(SND_LIFE), 1);
     EXPECT_EQ(soundsOf(SND_DIE), 0);
     EXPECT_EQ(stats.demosSaved, 1);
@@ -83,7 +82,7 @@ TEST_F(NameEntry, EditingKeys)
     struct Case {
         const char* what;
         std::vector<std::vector<int>> steps;
-        const char* fileName;  // null: nothing saved
+        const char* fileName; // null: nothing saved
     };
     const std::vector<int> none;
     const Case cases[] = {

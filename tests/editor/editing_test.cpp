@@ -123,9 +123,9 @@ TEST_F(EditingTest, OtherButtonsAndKeyCombinationsDoNothing)
     struct Case {
         int mode, button, shift;
     };
-    for (const Case& c : {Case{0, Left, Shift | Ctrl}, Case{0, Left, Alt}, Case{0, Left, Ctrl | Alt},
-                          Case{0, Middle, None}, Case{1, Left, Ctrl}, Case{1, Left, Shift | Ctrl},
-                          Case{1, Left, Alt | Shift}, Case{1, Middle, Shift}}) {
+    for (const Case& c :
+         {Case{0, Left, Shift | Ctrl}, Case{0, Left, Alt}, Case{0, Left, Ctrl | Alt}, Case{0, Middle, None},
+          Case{1, Left, Ctrl}, Case{1, Left, Shift | Ctrl}, Case{1, Left, Alt | Shift}, Case{1, Middle, Shift}}) {
         if (c.mode == 0)
             form->Label1_Click();
         else

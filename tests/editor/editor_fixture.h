@@ -72,10 +72,7 @@ protected:
 
     // A press on the view at pixel (x, y) with the form's button and keys.
     void press(int button, int shift, int x, int y) { form->picMap_MouseDown(button, shift, float(x), float(y)); }
-    void pressCell(int button, int shift, int column, int row)
-    {
-        press(button, shift, column * 16 + 3, row * 16 + 5);
-    }
+    void pressCell(int button, int shift, int column, int row) { press(button, shift, column * 16 + 3, row * 16 + 5); }
 
     // A tileset of entries (bitmap path, cell width, height) loaded through
     // the Tileset menu.

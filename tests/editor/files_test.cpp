@@ -208,9 +208,18 @@ TEST_F(FilesTest, FilesTheEditorCannotHoldAreRefusedAndChangeNothing)
         return std::pair{std::string(why), pomrel::writeMapFile(map)};
     };
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
-        damaged("number beyond 16 bits", [](pomrel::MapFile& m) { m.tiles = {{1, 1, 0, 40000, 0, 0, 0, 1, 0}}; }),
-        damaged("tile outside the grid", [](pomrel::MapFile& m) { m.tiles = {{20, 0, 0, 0, 0, 0, 0, 1, 0}}; }),
-        damaged("enemy above the grid", [](pomrel::MapFile& m) { m.enemies = {{0, -1, 80, 0, 0, 0, 0, 0, 200, 0, 2800}}; }),
+        damaged("number beyond 16 bits",
+                [](pomrel::MapFile& m) {
+                    m.tiles = {{1, 1, 0, 40000, 0, 0, 0, 1, 0}};
+                }),
+        damaged("tile outside the grid",
+                [](pomrel::MapFile& m) {
+                    m.tiles = {{20, 0, 0, 0, 0, 0, 0, 1, 0}};
+                }),
+        damaged("enemy above the grid",
+                [](pomrel::MapFile& m) {
+                    m.enemies = {{0, -1, 80, 0, 0, 0, 0, 0, 200, 0, 2800}};
+                }),
         damaged("width beyond 16 bits", [](pomrel::MapFile& m) { m.width = 70000; }),
         damaged("too many cells", [](pomrel::MapFile& m) { m.width = 2000, m.height = 2000; }),
     };

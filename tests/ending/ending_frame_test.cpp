@@ -22,10 +22,7 @@ BITMAP* filled(int w, int h, int colour)
 class EndingFrameTest : public EndingFixture {
 protected:
     // Resources from the empty folder: every picture missing but the credits.
-    std::unique_ptr<EndingResources> emptyResources()
-    {
-        return std::make_unique<EndingResources>(virtualScreen);
-    }
+    std::unique_ptr<EndingResources> emptyResources() { return std::make_unique<EndingResources>(virtualScreen); }
 
     // The sunset's pictures, each a colour of its own, with the top-left
     // pixel of the sun and of the cliff in the mask colour.
@@ -91,7 +88,7 @@ TEST_F(EndingFrameTest, CreditsStayReadableOverTheDarkening)
     auto r = emptyResources();
     givePictures(*r);
     EndingScene scene = startEndingScene(r->sizes());
-    scene.creditsY = 100.0f;  // "Credits" on rows 100 to 103
+    scene.creditsY = 100.0f; // "Credits" on rows 100 to 103
 
     // Half dark: darker sky, no closing line yet.
     scene.overlay = OVERLAY_DARKENING;
@@ -132,8 +129,8 @@ TEST_F(EndingFrameTest, MissingPicturesAndOverlayDrawNothing)
 
     EXPECT_EQ(at(0, 50), makecol(0, 0, 0));
     EXPECT_EQ(at(0, 200), makecol(0, 0, 0));
-    EXPECT_EQ(at(160, 1), white());    // the credits
-    EXPECT_EQ(at(150, 109), white());  // the closing line
+    EXPECT_EQ(at(160, 1), white());   // the credits
+    EXPECT_EQ(at(150, 109), white()); // the closing line
 }
 
 TEST_F(EndingFrameTest, CreditsPictureHoldsItsLinesCentredOnTransparency)

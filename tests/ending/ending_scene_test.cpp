@@ -35,7 +35,7 @@ TEST(EndingScene, OpensWithTheSunAndCliffJustOffScreenAndTheCreditsBelow)
     EXPECT_EQ(s.phase, ENDING_STILL);
     EXPECT_EQ(s.stepCounter, 0);
     EXPECT_EQ(s.sunX, -40.0f);
-    EXPECT_EQ(s.sunY, 146.0f);  // resting on the horizon at 176
+    EXPECT_EQ(s.sunY, 146.0f); // resting on the horizon at 176
     EXPECT_EQ(s.waveX, -98.0f);
     EXPECT_EQ(s.cliffX, 320.0f);
     EXPECT_EQ(s.cliffY, 140.0f);
@@ -62,7 +62,7 @@ TEST(EndingScene, RunsThroughItsTimeline)
     EXPECT_GE(s.sunX, -10.0f);
     EXPECT_NEAR(s.waveX - s.sunX, -98.0f + 40.0f, 0.01);
     EXPECT_TRUE(s.creditsMoving);
-    EXPECT_NEAR(s.creditsY, 239.85f, 0.001);  // the credits move from the step that starts them
+    EXPECT_NEAR(s.creditsY, 239.85f, 0.001); // the credits move from the step that starts them
 
     // The cliff slides in at 0.3 a step and rests with its right edge on the screen's;
     // from then on the sun stays where it is.
@@ -116,8 +116,8 @@ TEST(EndingScene, DarkeningStopsACliffStillSlidingWhereItIs)
 
 TEST(EndingScene, EscEndsItInEveryPhase)
 {
-    for (int phase : {ENDING_STILL, ENDING_SUN_DRIFT, ENDING_CLIFF_SLIDE, ENDING_IDLE, ENDING_DARKENING,
-                      ENDING_CLOSING_LINE}) {
+    for (int phase :
+         {ENDING_STILL, ENDING_SUN_DRIFT, ENDING_CLIFF_SLIDE, ENDING_IDLE, ENDING_DARKENING, ENDING_CLOSING_LINE}) {
         EndingScene s = startEndingScene(kSizes);
         if (phase != ENDING_STILL) {
             ASSERT_GT(stepsUntilPhase(s, phase), 0) << phase;

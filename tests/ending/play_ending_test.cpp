@@ -66,7 +66,7 @@ TEST_F(PlayEndingTest, EscHeldFromTheScreenBeforeCountsOnlyOnceLetGo)
     writeEndingFiles();
     useDepth(8);
     InputScript script;
-    script.steps(10, {{KEY_ESC}});  // the first is the poll on entry
+    script.steps(10, {{KEY_ESC}}); // the first is the poll on entry
     script.steps(5);
     script.step({{KEY_ESC}});
     playEnding();

@@ -11,28 +11,27 @@ using Bytes = std::vector<uint8_t>;
 namespace {
 
 // A small map as the editor would save it, written out byte by byte.
-const Bytes kGoldenMap = fromHex(
-    "50 4D 4C 31"                      // "PML1"
-    "02 00 00 00 48 69"                // mapName "Hi"
-    "00 00 00 00"                      // songName ""
-    "06 00 00 00 54 2E 54 53 45 54"    // tilesetName "T.TSET"
-    "00 00 00 00"                      // backgroundName ""
-    "14 00 00 00 0F 00 00 00"          // width 20, height 15
-    "40 00 00 00 F0 FF FF FF"          // startX 64, startY -16
-    "01 00 00 00"                      // timerChoice 1
-    "01 00 00 00 01 00 00 00"          // tileCount 1, bonusCount 1
-    "02 00 00 00 05 00 00 00"          // tile at (2, 5)
-    "05 00 00 00 FB FF FF FF"          //   teleport, flag1 -5
-    "2C 01 00 00 00 00 00 00"          //   flag2 300, flag3 0
-    "03 00 00 00 01 00 00 00"          //   image 3, obstruction 1
-    "02 00 00 00"                      //   bonus: cup
-    "01 00 00 00"                      // enemyCount 1
-    "0A 00 00 00 0C 00 00 00"          // enemy at (10, 12)
-    "50 00 00 00 07 00 00 00"          //   accel 80, aiFlag1 7
-    "08 00 00 00 09 00 00 00"          //   aiFlag2 8, aiFlag3 9
-    "01 00 00 00 02 00 00 00"          //   aiType 1, type 2
-    "C8 00 00 00 FF FF FF FF"          //   maxSpeed 200, direction -1
-    "F0 0A 00 00");                    //   maxFallSpeed 2800
+const Bytes kGoldenMap = fromHex("50 4D 4C 31"                   // "PML1"
+                                 "02 00 00 00 48 69"             // mapName "Hi"
+                                 "00 00 00 00"                   // songName ""
+                                 "06 00 00 00 54 2E 54 53 45 54" // tilesetName "T.TSET"
+                                 "00 00 00 00"                   // backgroundName ""
+                                 "14 00 00 00 0F 00 00 00"       // width 20, height 15
+                                 "40 00 00 00 F0 FF FF FF"       // startX 64, startY -16
+                                 "01 00 00 00"                   // timerChoice 1
+                                 "01 00 00 00 01 00 00 00"       // tileCount 1, bonusCount 1
+                                 "02 00 00 00 05 00 00 00"       // tile at (2, 5)
+                                 "05 00 00 00 FB FF FF FF"       //   teleport, flag1 -5
+                                 "2C 01 00 00 00 00 00 00"       //   flag2 300, flag3 0
+                                 "03 00 00 00 01 00 00 00"       //   image 3, obstruction 1
+                                 "02 00 00 00"                   //   bonus: cup
+                                 "01 00 00 00"                   // enemyCount 1
+                                 "0A 00 00 00 0C 00 00 00"       // enemy at (10, 12)
+                                 "50 00 00 00 07 00 00 00"       //   accel 80, aiFlag1 7
+                                 "08 00 00 00 09 00 00 00"       //   aiFlag2 8, aiFlag3 9
+                                 "01 00 00 00 02 00 00 00"       //   aiType 1, type 2
+                                 "C8 00 00 00 FF FF FF FF"       //   maxSpeed 200, direction -1
+                                 "F0 0A 00 00");                 //   maxFallSpeed 2800
 
 MapFile goldenMap()
 {

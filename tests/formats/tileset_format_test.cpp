@@ -10,13 +10,12 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-const Bytes kGoldenTileset = fromHex(
-    "02 00 00 00"                               // two entries
-    "05 00 00 00 41 5C 42 2E 42"                // bitmapPath "A\B.B"
-    "00 00 00 00"                               // no animation
-    "10 00 00 00 10 00 00 00"                   // 16 x 16
-    "01 00 00 00 43 00 00 00 00"                // "C", ""
-    "20 00 00 00 08 00 00 00");                 // 32 x 8
+const Bytes kGoldenTileset = fromHex("02 00 00 00"                // two entries
+                                     "05 00 00 00 41 5C 42 2E 42" // bitmapPath "A\B.B"
+                                     "00 00 00 00"                // no animation
+                                     "10 00 00 00 10 00 00 00"    // 16 x 16
+                                     "01 00 00 00 43 00 00 00 00" // "C", ""
+                                     "20 00 00 00 08 00 00 00");  // 32 x 8
 
 } // namespace
 

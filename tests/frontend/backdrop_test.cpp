@@ -24,8 +24,8 @@ TEST_F(Backdrop, ScrolledPictureWrapsRoundAndShowsBlackThroughTheMask)
 
     menuScrollX = 100;
     drawScrolledBackdrop(picture);
-    EXPECT_EQ(redAt(100, 10), 255);                       // the picture's first column
-    EXPECT_EQ(getpixel(virtualScreen, 99, 10), makecol(255, 255, 255));  // its last one
+    EXPECT_EQ(redAt(100, 10), 255);                                     // the picture's first column
+    EXPECT_EQ(getpixel(virtualScreen, 99, 10), makecol(255, 255, 255)); // its last one
     EXPECT_EQ(getpixel(virtualScreen, 150, 10), makecol(0, 0, 255));
     EXPECT_EQ(getpixel(virtualScreen, 105, 5), makecol(0, 0, 0));
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-
-
 struct MenuCase {
     const char* what;
     // What is down when the menu opens, then in each step.
@@ -52,17 +50,25 @@ TEST_F(ChoiceMenus, MainMenuCursorRepeatWrapAndActions)
         {"two presses of down", {none, down, none, down, none, enter}, 2, {"cursor", "cursor", "gold"}},
         {"up from Play wraps to Exit", {none, up, none, enter}, 5, {"cursor", "gold"}},
         {"down from Exit wraps to Play", {none, up, none, down, none, enter}, 0, {"cursor", "cursor", "gold"}},
-        {"held down for 8 steps moves once", std::vector{none} + repeated(8, down) + std::vector{none, enter}, 1,
+        {"held down for 8 steps moves once",
+         std::vector{none} + repeated(8, down) + std::vector{none, enter},
+         1,
          {"cursor", "gold"}},
-        {"held down for 9 steps moves again 8 steps later", std::vector{none} + repeated(9, down) + std::vector{none, enter}, 2,
+        {"held down for 9 steps moves again 8 steps later",
+         std::vector{none} + repeated(9, down) + std::vector{none, enter},
+         2,
          {"cursor", "cursor", "gold"}},
         {"up and down together go down", {none, keys({KEY_UP, KEY_DOWN}), none, enter}, 1, {"cursor", "gold"}},
         {"left and right do nothing", {none, keys({KEY_LEFT}), none, keys({KEY_RIGHT}), none, enter}, 0, {"gold"}},
         {"back does nothing", {none, keys({KEY_ESC}), none, enter}, 0, {"gold"}},
         {"joystick button 0 confirms", {none, Press{{}, {0}}}, 0, {"gold"}},
         {"confirm held on entry waits for a release; the cursor moves at once",
-         {enter, keys({KEY_ENTER, KEY_DOWN}), enter, none, enter}, 1, {"cursor", "gold"}},
-        {"the record action keeps the flag held", {enter, keys({KEY_F2}), enter, down, none, enter}, 1,
+         {enter, keys({KEY_ENTER, KEY_DOWN}), enter, none, enter},
+         1,
+         {"cursor", "gold"}},
+        {"the record action keeps the flag held",
+         {enter, keys({KEY_F2}), enter, down, none, enter},
+         1,
          {"cursor", "gold"}},
     };
     runCases(mainMenu, cases);
@@ -72,8 +78,10 @@ TEST_F(ChoiceMenus, NewGameMenuBackGivesReturnSilently)
 {
     const std::vector<MenuCase> cases = {
         {"back", {none, keys({KEY_ESC})}, NEW_GAME_RETURN, {}},
-        {"back held on entry waits for a release", {keys({KEY_ESC}), keys({KEY_ESC}), none, keys({KEY_ENTER})},
-         NEW_GAME, {"gold"}},
+        {"back held on entry waits for a release",
+         {keys({KEY_ESC}), keys({KEY_ESC}), none, keys({KEY_ENTER})},
+         NEW_GAME,
+         {"gold"}},
         {"Continue", {none, keys({KEY_DOWN}), none, keys({KEY_ENTER})}, NEW_GAME_CONTINUE, {"cursor", "gold"}},
         {"Return", {none, keys({KEY_UP}), none, keys({KEY_ENTER})}, NEW_GAME_RETURN, {"cursor", "gold"}},
     };
@@ -88,7 +96,9 @@ TEST_F(ChoiceMenus, GroupPickerOffersTheOpenGroupsThenReturn)
         {"the first group", {none, enter}, 0, {"gold"}},
         {"Return below it", {none, down, none, enter}, -1, {"cursor", "gold"}},
         {"up from the first group is Return", {none, up, none, enter}, -1, {"cursor", "gold"}},
-        {"down from Return wraps to the first group", {none, down, none, down, none, enter}, 0,
+        {"down from Return wraps to the first group",
+         {none, down, none, down, none, enter},
+         0,
          {"cursor", "cursor", "gold"}},
         {"back", {none, keys({KEY_ESC})}, -1, {}},
     };
@@ -115,12 +125,13 @@ TEST_F(ChoiceMenus, HiddenUnlockOpensTheWholeSetOncePerVisit)
     useStageSet(4, {"A", "B"});
     const Press all = keys({KEY_P, KEY_M, KEY_R});
     const std::vector<MenuCase> visit = {
-        {"held for many steps", std::vector{none} + repeated(30, all) + std::vector{none, keys({KEY_ENTER})}, 0,
+        {"held for many steps",
+         std::vector{none} + repeated(30, all) + std::vector{none, keys({KEY_ENTER})},
+         0,
          {"teleport", "gold"}},
     };
     runCases(mainMenu, visit);
-    EXPECT_EQ(std::vector<int32_t>(stageUnlocked, stageUnlocked + 5),
-              (std::vector<int32_t>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(std::vector<int32_t>(stageUnlocked, stageUnlocked + 5), (std::vector<int32_t>{1, 1, 1, 1, 0}));
     EXPECT_EQ(std::vector<int32_t>(groupUnlocked, groupUnlocked + 3), (std::vector<int32_t>{1, 1, 0}));
     // Saved at once: per stage open, cup, all gold; then per group open.
     const std::vector<uint8_t> saved = fileBytes("DATA/UNLOCK/DEFAULT.STG");
@@ -134,9 +145,10 @@ TEST_F(ChoiceMenus, HiddenUnlockOpensTheWholeSetOncePerVisit)
     runCases(mainMenu, visit);
 
     useStageSet(4, {"A", "B"});
-    runCases(mainMenu,
-             {{"two of the three keys", {none, keys({KEY_P, KEY_M}), keys({KEY_M, KEY_R}), none, keys({KEY_ENTER})}, 0,
-               {"gold"}}});
+    runCases(mainMenu, {{"two of the three keys",
+                         {none, keys({KEY_P, KEY_M}), keys({KEY_M, KEY_R}), none, keys({KEY_ENTER})},
+                         0,
+                         {"gold"}}});
     EXPECT_EQ(stageUnlocked[1], 0);
 }
 

@@ -28,7 +28,7 @@ TEST_F(FirstTimeHelp, EndsOnlyOnAPressAfterAllLinesAreUp)
     for (const HelpCase& c : cases) {
         firstTime = true;
         InputScript script;
-        script.step();  // the screen opens
+        script.step(); // the screen opens
         int steps = 0;
         for (std::size_t i = 0; i < c.idleBeforePress.size(); ++i) {
             script.steps(c.idleBeforePress[i]);
@@ -50,7 +50,7 @@ TEST_F(FirstTimeHelp, EndsOnlyOnAPressAfterAllLinesAreUp)
 TEST_F(FirstTimeHelp, BackNeverEndsItAndAKeyHeldOnEntryWaitsForARelease)
 {
     InputScript script;
-    script.step({{KEY_ENTER}});     // still down from the menu
+    script.step({{KEY_ENTER}}); // still down from the menu
     script.steps(700, {{KEY_ENTER}});
     for (int i = 0; i < 20; ++i)
         tap(script, {KEY_ESC});

@@ -13,10 +13,10 @@
 #include "data/statistics.h"
 #include "data/unlock_file.h"
 #include "platform/build_config.h"
+#include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/game_graphics.h"
 #include "play/particles.h"
-#include "platform/translucency.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
 #include "screens/front_end.h"
@@ -93,16 +93,15 @@ protected:
     // The effects played, by name, in order.
     std::vector<std::string> sounds() const
     {
-        static const char* const names[] = {"gold",     "cup",    "die",  "start", "teleport",
-                                            "jingle",   "cursor", "life", "jump"};
+        static const char* const names[] = {"gold",   "cup",    "die",  "start", "teleport",
+                                            "jingle", "cursor", "life", "jump"};
         std::vector<std::string> played;
         for (const std::string& call : library.calls) {
             if (call.rfind("playSample ", 0) != 0)
                 continue;
             const std::uint32_t handle = std::uint32_t(std::stoul(call.substr(11)));
-            played.push_back(handle >= kEffectHandle && handle <= kEffectHandle + SND_JUMP
-                                 ? names[handle - kEffectHandle]
-                                 : call);
+            played.push_back(
+                handle >= kEffectHandle && handle <= kEffectHandle + SND_JUMP ? names[handle - kEffectHandle] : call);
         }
         return played;
     }

@@ -47,7 +47,7 @@ protected:
 
     std::vector<std::string> run()
     {
-        InputScript ticks;  // for the fades
+        InputScript ticks; // for the fades
         runMainLoop(scriptedSteps());
         return trace;
     }
@@ -73,8 +73,8 @@ TEST_F(MainLoop, BackingOutOfTheGroupListShowsTheNewGameMenuAgain)
     mainResults = {MENU_PLAY, MENU_EXIT};
     newGameResults = {NEW_GAME_CONTINUE, NEW_GAME_CONTINUE, NEW_GAME_RETURN};
     groupResults = {-1, -1};
-    EXPECT_EQ(run(), (std::vector<std::string>{"main (song on)", "new game", "groups", "new game", "groups",
-                                               "new game", "main (song on)"}));
+    EXPECT_EQ(run(), (std::vector<std::string>{"main (song on)", "new game", "groups", "new game", "groups", "new game",
+                                               "main (song on)"}));
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"playSong"}));
 }
 
@@ -83,10 +83,10 @@ TEST_F(MainLoop, FirstTimeHelpComesBeforeTheFirstNewGameOnlyAndNeverOnContinue)
     mainResults = {MENU_PLAY, MENU_PLAY, MENU_PLAY, MENU_EXIT};
     newGameResults = {NEW_GAME_CONTINUE, NEW_GAME, NEW_GAME};
     groupResults = {2};
-    EXPECT_EQ(run(), (std::vector<std::string>{"main (song on)", "new game", "groups", "start 2 counted", "run",
-                                               "main (song on)", "new game", "help", "start 0 counted", "run",
-                                               "main (song on)", "new game", "start 0 counted", "run",
-                                               "main (song on)"}));
+    EXPECT_EQ(run(),
+              (std::vector<std::string>{"main (song on)", "new game", "groups", "start 2 counted", "run",
+                                        "main (song on)", "new game", "help", "start 0 counted", "run",
+                                        "main (song on)", "new game", "start 0 counted", "run", "main (song on)"}));
     EXPECT_FALSE(firstTime);
 }
 
@@ -95,10 +95,10 @@ TEST_F(MainLoop, EveryWayIntoPlayStopsTheMenuSongWhichStartsAgainBeforeTheNextMe
     firstTime = false;
     mainResults = {MENU_TRAINING, MENU_DEMO_PLAYBACK, MENU_PLAY, MENU_SETTINGS, MENU_EXTRA, 9, MENU_EXIT};
     newGameResults = {NEW_GAME};
-    EXPECT_EQ(run(), (std::vector<std::string>{"main (song on)", "training counted", "main (song on)", "demos",
-                                               "main (song on)", "new game", "start 0 counted", "run",
-                                               "main (song on)", "settings", "main (song on)", "extras",
-                                               "main (song on)", "main (song on)"}));
+    EXPECT_EQ(run(),
+              (std::vector<std::string>{"main (song on)", "training counted", "main (song on)", "demos",
+                                        "main (song on)", "new game", "start 0 counted", "run", "main (song on)",
+                                        "settings", "main (song on)", "extras", "main (song on)", "main (song on)"}));
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"playSong", "stopSong", "playSong", "stopSong", "playSong",
                                                          "stopSong", "playSong"}));
     EXPECT_FALSE(trainingMode);
@@ -120,28 +120,28 @@ TEST_F(MainLoop, AFirstStageThatDoesNotLoadIsNotPlayed)
 TEST_F(MainLoop, ContinueAndBackWithTheRealMenus)
 {
     InputScript script;
-    script.step();                                 // main menu opens
-    script.step({{KEY_ENTER}});                    // Play
-    script.step({{KEY_ENTER}});                    // New Game menu opens
-    script.step({{KEY_ENTER, KEY_DOWN}});          // on Continue at once
+    script.step();                        // main menu opens
+    script.step({{KEY_ENTER}});           // Play
+    script.step({{KEY_ENTER}});           // New Game menu opens
+    script.step({{KEY_ENTER, KEY_DOWN}}); // on Continue at once
     script.step();
-    script.step({{KEY_ENTER}});                    // Continue
-    script.step({{KEY_ENTER}});                    // the group list opens (only "Return")
+    script.step({{KEY_ENTER}}); // Continue
+    script.step({{KEY_ENTER}}); // the group list opens (only "Return")
     script.step();
-    script.step({{KEY_ESC}});                      // back
-    script.step({{KEY_ESC}});                      // the New Game menu opens again
+    script.step({{KEY_ESC}}); // back
+    script.step({{KEY_ESC}}); // the New Game menu opens again
     script.step({{KEY_ESC, KEY_DOWN}});
     script.step({{KEY_DOWN}});
     script.step();
-    script.step({{KEY_DOWN}});                     // on Return
+    script.step({{KEY_DOWN}}); // on Return
     script.step();
-    script.step({{KEY_ENTER}});                    // Return
-    script.step();                                 // main menu opens
-    tap(script, {KEY_UP});                         // on Exit
+    script.step({{KEY_ENTER}}); // Return
+    script.step();              // main menu opens
+    tap(script, {KEY_UP});      // on Exit
     script.step({{KEY_ENTER}});
     runMainLoop();
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"gold", "cursor", "gold", "cursor", "cursor", "gold", "cursor",
-                                                  "gold"}));
+    EXPECT_EQ(sounds(),
+              (std::vector<std::string>{"gold", "cursor", "gold", "cursor", "cursor", "gold", "cursor", "gold"}));
     // Nothing was played, so the menu song never stopped.
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"playSong"}));
 }

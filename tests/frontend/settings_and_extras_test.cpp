@@ -24,7 +24,7 @@ protected:
 
 struct SwitchCase {
     const char* what;
-    std::vector<Keys> taps;  // each pressed for one step, then released
+    std::vector<Keys> taps; // each pressed for one step, then released
     bool sound, music, animate, fps;
 };
 
@@ -34,8 +34,12 @@ TEST_F(SettingsAndExtras, SettingsSwitchOncePerPressAndLeaveOnReturnOrBack)
 {
     const SwitchCase cases[] = {
         {"sound", {{KEY_ENTER}, {KEY_ESC}}, false, true, true, false},
-        {"animate and fps", {{KEY_DOWN}, {KEY_DOWN}, {KEY_DOWN}, {KEY_ENTER}, {KEY_DOWN}, {KEY_ENTER}, {KEY_ESC}},
-         true, true, false, true},
+        {"animate and fps",
+         {{KEY_DOWN}, {KEY_DOWN}, {KEY_DOWN}, {KEY_ENTER}, {KEY_DOWN}, {KEY_ENTER}, {KEY_ESC}},
+         true,
+         true,
+         false,
+         true},
         {"Return", {{KEY_UP}, {KEY_ENTER}}, true, true, true, false},
     };
     for (const SwitchCase& c : cases) {
@@ -93,13 +97,13 @@ TEST_F(SettingsAndExtras, SoundTestPlaysWithSoundSwitchedOffAndLeavesItOff)
     playSound = false;
     InputScript script;
     script.step();
-    script.step({{KEY_ENTER}});            // extras: Sound test
-    script.step({{KEY_ENTER}});            // the sound test opens
+    script.step({{KEY_ENTER}}); // extras: Sound test
+    script.step({{KEY_ENTER}}); // the sound test opens
     script.step();
-    script.steps(10, {{KEY_ENTER}});       // "$D Pick up", once
+    script.steps(10, {{KEY_ENTER}}); // "$D Pick up", once
     script.step();
-    script.step({{KEY_ESC}});              // leaves the sound test
-    script.step({{KEY_ESC}});              // still down in the extras
+    script.step({{KEY_ESC}}); // leaves the sound test
+    script.step({{KEY_ESC}}); // still down in the extras
     script.step();
     script.step({{KEY_ESC}});
     extrasMenu();
@@ -112,10 +116,10 @@ TEST_F(SettingsAndExtras, SoundTestRowsPlayTheirEffectAndReturnLeaves)
 {
     InputScript script;
     script.step();
-    tap(script, {KEY_UP});     // Return
-    tap(script, {KEY_UP});     // Bounced
+    tap(script, {KEY_UP}); // Return
+    tap(script, {KEY_UP}); // Bounced
     tap(script, {KEY_ENTER});
-    tap(script, {KEY_UP});     // Extra Life
+    tap(script, {KEY_UP}); // Extra Life
     tap(script, {KEY_ENTER});
     tap(script, {KEY_DOWN});
     tap(script, {KEY_DOWN});
@@ -130,9 +134,9 @@ TEST_F(SettingsAndExtras, JukeboxPlaysWithMusicSwitchedOffAndLeavesItOff)
     InputScript script;
     script.step();
     tap(script, {KEY_DOWN});
-    script.step({{KEY_ENTER}});            // extras: Jukebox
-    script.step({{KEY_ENTER}});            // the jukebox opens
-    script.step({{KEY_ENTER, KEY_DOWN}});  // on the second song at once
+    script.step({{KEY_ENTER}});           // extras: Jukebox
+    script.step({{KEY_ENTER}});           // the jukebox opens
+    script.step({{KEY_ENTER, KEY_DOWN}}); // on the second song at once
     script.step();
     tap(script, {KEY_ENTER});
     script.step({{KEY_ESC}});
@@ -154,7 +158,7 @@ TEST_F(SettingsAndExtras, TheLastSongAndTheOutroWaitForAClearedGame)
     {
         InputScript script;
         script.step();
-        tap(script, {KEY_UP});  // Return
+        tap(script, {KEY_UP}); // Return
         tap(script, {KEY_ENTER});
         jukebox();
     }
@@ -164,8 +168,8 @@ TEST_F(SettingsAndExtras, TheLastSongAndTheOutroWaitForAClearedGame)
     {
         InputScript script;
         script.step();
-        tap(script, {KEY_UP});  // Return
-        tap(script, {KEY_UP});  // Sshhh
+        tap(script, {KEY_UP}); // Return
+        tap(script, {KEY_UP}); // Sshhh
         tap(script, {KEY_ENTER});
         tap(script, {KEY_ESC});
         jukebox();
@@ -181,8 +185,8 @@ TEST_F(SettingsAndExtras, TheLastSongAndTheOutroWaitForAClearedGame)
         tap(script, {KEY_UP});
         tap(script, {KEY_UP});
         tap(script, {KEY_ENTER});
-        script.step({{KEY_ESC}});  // ends the ending
-        script.steps(30);          // its fade
+        script.step({{KEY_ESC}}); // ends the ending
+        script.steps(30);         // its fade
         tap(script, {KEY_ESC});
         extrasMenu();
     }
@@ -198,7 +202,7 @@ TEST_F(SettingsAndExtras, TheLastSongAndTheOutroWaitForAClearedGame)
         tap(script, {KEY_UP});
         tap(script, {KEY_UP});
         script.step({{KEY_ENTER}});
-        script.steps(661);  // the help opens with ENTER down and shows every line
+        script.steps(661); // the help opens with ENTER down and shows every line
         tap(script, {KEY_ENTER});
         tap(script, {KEY_ESC});
         extrasMenu();

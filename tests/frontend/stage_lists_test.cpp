@@ -55,11 +55,11 @@ TEST_F(StageLists, TrainingGoesBackToTheListWhenAStageDoesNotStart)
     useStageSet(3, {"A"});
     stageUnlocked[1] = 1;
     InputScript script;
-    script.step({{KEY_ENTER}});   // still down from the main menu
+    script.step({{KEY_ENTER}}); // still down from the main menu
     script.step();
     tap(script, {KEY_DOWN});
-    tap(script, {KEY_ENTER});     // the stand-in stage does not start
-    tap(script, {KEY_ESC});       // so the list is back
+    tap(script, {KEY_ENTER}); // the stand-in stage does not start
+    tap(script, {KEY_ESC});   // so the list is back
     stageSelect();
     EXPECT_STREQ(currentMapFile, "MAP01.MAP");
     EXPECT_TRUE(trainingMode);
@@ -88,7 +88,7 @@ TEST_F(StageLists, StageSetPickerScrollsItsListAndLoadsTheChoice)
     logger.setIndent(1);
     InputScript script;
     script.step();
-    tap(script, {KEY_UP});        // wraps to the last set, scrolling the list
+    tap(script, {KEY_UP}); // wraps to the last set, scrolling the list
     script.step({{KEY_ENTER}});
     stageSetPicker();
     EXPECT_STREQ(stageSetFileName, "set116.stg");

@@ -66,10 +66,10 @@ const std::vector<SequenceShape> kSequences = {
     /* 2 */ {{0, 4}, 0, 0},
     /* 3 */ {{2, 2}, -1, 0},
     /* 4 */ {{2, 3, 1}, 1, 0},
-    /* 5 */ {{1, 1}, -1, 5},  // chains to itself
-    /* 6 */ {{2, 2}, 7, 0},   // loopTo beyond the frames
-    /* 7 */ {{1}, -1, 42},    // next beyond the list
-    /* 8 */ {{}, 0, 0},       // no frames
+    /* 5 */ {{1, 1}, -1, 5}, // chains to itself
+    /* 6 */ {{2, 2}, 7, 0},  // loopTo beyond the frames
+    /* 7 */ {{1}, -1, 42},   // next beyond the list
+    /* 8 */ {{}, 0, 0},      // no frames
 };
 
 class AnimPlayerTest : public ::testing::Test {
@@ -105,12 +105,18 @@ TEST_F(AnimPlayerTest, SteppingTable)
         int32_t sequence;
         std::vector<StateRun> runs;
     } cases[] = {
-        {"8 6 6 looping to 0", 0, {{0, 0, true, 8}, {0, 1, true, 6}, {0, 2, true, 6}, {0, 0, true, 8}, {0, 1, true, 1}}},
+        {"8 6 6 looping to 0",
+         0,
+         {{0, 0, true, 8}, {0, 1, true, 6}, {0, 2, true, 6}, {0, 0, true, 8}, {0, 1, true, 1}}},
         {"5 5 0 stops on frame 2", 1, {{1, 0, true, 5}, {1, 1, true, 5}, {1, 2, false, 6}}},
         {"first duration 0", 2, {{2, 0, false, 5}}},
         {"loopTo -1 hands over to next", 3, {{3, 0, true, 2}, {3, 1, true, 2}, {0, 0, true, 8}, {0, 1, true, 1}}},
-        {"loopTo 1 repeats the tail", 4, {{4, 0, true, 2}, {4, 1, true, 3}, {4, 2, true, 1}, {4, 1, true, 3}, {4, 2, true, 1}}},
-        {"chaining to itself restarts", 5, {{5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}}},
+        {"loopTo 1 repeats the tail",
+         4,
+         {{4, 0, true, 2}, {4, 1, true, 3}, {4, 2, true, 1}, {4, 1, true, 3}, {4, 2, true, 1}}},
+        {"chaining to itself restarts",
+         5,
+         {{5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}}},
         {"loopTo beyond the frames stops", 6, {{6, 0, true, 2}, {6, 1, true, 2}, {6, 1, false, 3}}},
         {"next beyond the list stops", 7, {{7, 0, true, 1}, {7, 0, false, 3}}},
     };

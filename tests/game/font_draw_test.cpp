@@ -63,14 +63,14 @@ TEST_F(FontDrawTest, MeasuresTextAsOneLine)
         {"", 0},
         {" ", 3},
         {"$C", 9},
-        {"A\nB", 5 + 1 + 7},  // a newline measures as glyphs[10]
+        {"A\nB", 5 + 1 + 7}, // a newline measures as glyphs[10]
         {"$$", 4},
-        {"$\nA", 2 + 5},       // "$" + newline is a picture, not a line break
-        {"A$", 5},             // a lone "$" at the end is nothing
-        {"\xFF", 0},           // beyond the table
-        {"\xC8", 6},           // high characters index as unsigned bytes
+        {"$\nA", 2 + 5}, // "$" + newline is a picture, not a line break
+        {"A$", 5},       // a lone "$" at the end is nothing
+        {"\xFF", 0},     // beyond the table
+        {"\xC8", 6},     // high characters index as unsigned bytes
         {"$\xC8", 0},
-        {"AZ", 5},             // no glyph record: no width
+        {"AZ", 5}, // no glyph record: no width
         {"A B$C", 5 + 3 + 7 + 9},
     };
     for (const auto& c : cases)
@@ -93,18 +93,18 @@ TEST_F(FontDrawTest, DrawsGlyphsAtThePenWithMaskShowingThrough)
     font.glyphs['A'] = Glyph{0, 0, 3};
     font.glyphs['B'] = Glyph{3, 0, 2};
     font.specials['C'] = Glyph{5, 0, 4};
-    font.glyphs['Q'] = Glyph{1000, 1000, 3};  // off the sheet: draws nothing, still advances
+    font.glyphs['Q'] = Glyph{1000, 1000, 3}; // off the sheet: draws nothing, still advances
 
     makeTarget(40, 30);
     font.drawText("A B\n$CQA$", 5, 7, target);
 
     BITMAP* expected = create_bitmap(40, 30);
     clear_to_color(expected, background());
-    rectfill(expected, 5, 7, 7, 9, red());  // "A" at the start
+    rectfill(expected, 5, 7, 7, 9, red()); // "A" at the start
     putpixel(expected, 6, 8, background());
-    rectfill(expected, 10, 7, 11, 9, green());  // "B" after a space of 2
-    rectfill(expected, 5, 12, 8, 14, blue());   // second line: back at x 5, lineHeight lower
-    rectfill(expected, 12, 12, 14, 14, red());  // "A" after "$C" and the invisible "Q"
+    rectfill(expected, 10, 7, 11, 9, green()); // "B" after a space of 2
+    rectfill(expected, 5, 12, 8, 14, blue());  // second line: back at x 5, lineHeight lower
+    rectfill(expected, 12, 12, 14, 14, red()); // "A" after "$C" and the invisible "Q"
     putpixel(expected, 13, 13, background());
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x)
@@ -129,13 +129,13 @@ TEST_F(FontDrawTest, CentresAndRightAlignsOnTheTargetWidth)
 
     const struct {
         const char* text;
-        const char* centred;  // painted columns in row 0
+        const char* centred; // painted columns in row 0
         const char* right;
     } cases[] = {
         {"", "", ""},
         {"x", "159 ", "317 "},
-        {"axa", "160 ", "157 "},  // width 321: x 0; right: x -3
-        {"axb", "159 ", "155 "},  // width 323: x -1, truncated toward zero; right: x -5
+        {"axa", "160 ", "157 "}, // width 321: x 0; right: x -3
+        {"axb", "159 ", "155 "}, // width 323: x -1, truncated toward zero; right: x -5
     };
     for (const auto& c : cases) {
         clear_to_color(target, background());

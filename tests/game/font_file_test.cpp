@@ -82,10 +82,7 @@ protected:
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
-    static void writeFile(const FontBytes& f)
-    {
-        ASSERT_TRUE(pomrel::writeFileBytes("DATA/FONT.FNT", f.bytes()));
-    }
+    static void writeFile(const FontBytes& f) { ASSERT_TRUE(pomrel::writeFileBytes("DATA/FONT.FNT", f.bytes())); }
 
     std::vector<std::string> shown;
     fs::path old_, dir_;
@@ -100,10 +97,10 @@ TEST_F(FontFileTest, LoadsHeaderAndGlyphsIntoTheirPlaces)
                   .glyph('A', 10, 20, 6)
                   .glyph(128, 1, 2, 3)
                   .glyph(129, 4, 5, 6)
-                  .glyph(195, 30, 40, 9)      // "$C"
-                  .glyph('A', 11, 21, 65541)  // the later record wins; only the low 16 bits count
+                  .glyph(195, 30, 40, 9)     // "$C"
+                  .glyph('A', 11, 21, 65541) // the later record wins; only the low 16 bits count
                   .glyph(0, 0, 0, -1)
-                  .glyph(382, 7, 8, 65535));  // the last picture entry; 0xFFFF reads as -1
+                  .glyph(382, 7, 8, 65535)); // the last picture entry; 0xFFFF reads as -1
     BitmapFont font;
     EXPECT_TRUE(font.loadFont("data\\font.fnt"));
     EXPECT_TRUE(shown.empty());
@@ -146,11 +143,11 @@ TEST_F(FontFileTest, NoGlyphRecordsSetsTheSizesAndKeepsTheTables)
 TEST_F(FontFileTest, WrongMagicOrMissingFileChangesNothing)
 {
     const struct {
-        const char* magic;  // nullptr: no file at all
+        const char* magic; // nullptr: no file at all
         const char* message;
     } cases[] = {
         {nullptr, "Error!|Unable to load FONT: DATA\\FONT.FNT"},
-        {"qf2006", "Error!|This is not a valid FONT: DATA\\FONT.FNT"},  // case counts
+        {"qf2006", "Error!|This is not a valid FONT: DATA\\FONT.FNT"}, // case counts
         {"QF2005", "Error!|This is not a valid FONT: DATA\\FONT.FNT"},
         {"QF20", "Error!|This is not a valid FONT: DATA\\FONT.FNT"},
     };
@@ -175,7 +172,7 @@ TEST(FontFileParse, HostileRecordsStayInsideTheTables)
                            .glyph(INT_MIN, 3, 3, 3)
                            .glyph(INT_MAX, 4, 4, 4)
                            .glyph(-128, 5, 5, 5)
-                           .glyph('B', 6, 6, 6)  // still read after the skipped ones
+                           .glyph('B', 6, 6, 6) // still read after the skipped ones
                            .bytes();
     BitmapFont font;
     ASSERT_TRUE(readFontFile(bytes, font));

@@ -10,8 +10,8 @@
 #include <allegro.h>
 
 #include <deque>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 struct Press {
     std::vector<int> keys{};

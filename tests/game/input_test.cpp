@@ -81,8 +81,8 @@ TEST_F(InputTest, EveryKeyAndButtonMapsToItsAction)
         currentInput = snapshotOf(c.press);
         bool confirm = false, back = false, record = false;
         readButtons(confirm, back, record);
-        const std::string what = ::testing::PrintToString(c.press.keys) + " / " +
-                                 ::testing::PrintToString(c.press.buttons);
+        const std::string what =
+            ::testing::PrintToString(c.press.keys) + " / " + ::testing::PrintToString(c.press.buttons);
         EXPECT_EQ(confirm, c.confirm) << what;
         EXPECT_EQ(back, c.back) << what;
         EXPECT_EQ(record, c.record) << what;
@@ -114,15 +114,15 @@ TEST_F(InputTest, HeldActionsCountOnlyAfterAllThreeWereUpForAStep)
         bool confirm, back;
         bool actOnIt;
     } steps[] = {
-        {{{KEY_ENTER}}, false, false, false},  // still down from the previous screen
-        {{{KEY_F2}}, false, false, false},     // the third action keeps the flag
-        {{{KEY_LEFT}}, false, false, false},   // a direction does not: the flag clears here
-        {{{KEY_ESC}}, false, true, false},     // back counts; this screen ignores it
-        {{{KEY_ESC, KEY_ENTER}}, true, false, true},  // confirm beats back
-        {{{KEY_ENTER}}, false, false, false},  // holding never repeats
+        {{{KEY_ENTER}}, false, false, false},        // still down from the previous screen
+        {{{KEY_F2}}, false, false, false},           // the third action keeps the flag
+        {{{KEY_LEFT}}, false, false, false},         // a direction does not: the flag clears here
+        {{{KEY_ESC}}, false, true, false},           // back counts; this screen ignores it
+        {{{KEY_ESC, KEY_ENTER}}, true, false, true}, // confirm beats back
+        {{{KEY_ENTER}}, false, false, false},        // holding never repeats
         {{}, false, false, false},
         {{{}, {1}}, false, true, true},
-        {{{}, {0}}, false, false, false},      // acted on back, buttons never let go
+        {{{}, {0}}, false, false, false}, // acted on back, buttons never let go
         {{}, false, false, false},
         {{{}, {0}}, true, false, false},
     };

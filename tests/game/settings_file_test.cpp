@@ -71,7 +71,8 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsWithoutMessageBox)
     EXPECT_TRUE(showFps);
     EXPECT_FALSE(firstTime);
     EXPECT_FALSE(animateBall);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"Loading SETTINGS.DAT", "Can't find SETTINGS.DAT. Using default!"}));
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"Loading SETTINGS.DAT", "Can't find SETTINGS.DAT. Using default!"}));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(folderNames().empty()) << "loading creates no file";
     EXPECT_TRUE(requestedCards.empty()) << "the window opened at start-up stays";

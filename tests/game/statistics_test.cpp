@@ -158,14 +158,13 @@ TEST(Counting, PercentOf)
         int32_t values[3];
         int32_t shares[3];
     } cases[] = {
-        {{1, 1, 2}, {25, 25, 50}},
-        {{1, 1, 1}, {33, 33, 33}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{INT32_MAX, INT32_MAX, INT32_MAX}, {33, 33, 33}},
+        {{1, 1, 2}, {25, 25, 50}}, {{1, 1, 1}, {33, 33, 33}},
+        {{0, 0, 0}, {0, 0, 0}},    {{INT32_MAX, INT32_MAX, INT32_MAX}, {33, 33, 33}},
         {{0, 5, 0}, {0, 100, 0}},
     };
     for (const auto& c : cases) {
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(percentOf(c.values, 3, c.values[i]), c.shares[i]) << c.values[0] << "," << c.values[1] << "," << c.values[2];
+            EXPECT_EQ(percentOf(c.values, 3, c.values[i]), c.shares[i])
+                << c.values[0] << "," << c.values[1] << "," << c.values[2];
     }
 }

@@ -10,19 +10,19 @@ TEST(Utilities, RectsOverlapWithEdgesIncluded)
         int x1, y1, w1, h1, x2, y2, w2, h2;
         bool overlap;
     } cases[] = {
-        {0, 0, 16, 16, 16, 0, 16, 16, true},   // shared vertical edge
-        {0, 0, 16, 16, 17, 0, 16, 16, false},  // one pixel apart
-        {16, 0, 16, 16, 0, 0, 16, 16, true},   // the same, B on the left
-        {0, 0, 16, 16, 0, 17, 16, 16, false},  // apart on y only
-        {0, 0, 16, 16, 4, 4, 2, 2, true},      // B inside A
-        {4, 4, 2, 2, 0, 0, 16, 16, true},      // A inside B
-        {0, 0, 16, 16, -8, -8, 10, 10, true},  // corners cross
+        {0, 0, 16, 16, 16, 0, 16, 16, true},  // shared vertical edge
+        {0, 0, 16, 16, 17, 0, 16, 16, false}, // one pixel apart
+        {16, 0, 16, 16, 0, 0, 16, 16, true},  // the same, B on the left
+        {0, 0, 16, 16, 0, 17, 16, 16, false}, // apart on y only
+        {0, 0, 16, 16, 4, 4, 2, 2, true},     // B inside A
+        {4, 4, 2, 2, 0, 0, 16, 16, true},     // A inside B
+        {0, 0, 16, 16, -8, -8, 10, 10, true}, // corners cross
         {0, 0, 16, 16, -20, 0, 10, 16, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rectsOverlap(c.x1, c.y1, c.w1, c.h1, c.x2, c.y2, c.w2, c.h2), c.overlap)
-            << c.x1 << "," << c.y1 << " " << c.w1 << "x" << c.h1 << " vs " << c.x2 << "," << c.y2 << " " << c.w2
-            << "x" << c.h2;
+            << c.x1 << "," << c.y1 << " " << c.w1 << "x" << c.h1 << " vs " << c.x2 << "," << c.y2 << " " << c.w2 << "x"
+            << c.h2;
     }
 }
 

@@ -83,10 +83,7 @@ struct Combination {
     const char* build;
 };
 
-void PrintTo(const Combination& c, std::ostream* os)
-{
-    *os << c.build;
-}
+void PrintTo(const Combination& c, std::ostream* os) { *os << c.build; }
 
 class LauncherCombinationTest : public LauncherTest, public ::testing::WithParamInterface<Combination> {};
 
@@ -141,8 +138,8 @@ TEST_P(LauncherSpellingTest, StoredGameSettingsAreCarriedThroughInTheOneExisting
     expectStarted("PMR11_HD16");
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherCase, LauncherSpellingTest, ::testing::Values("SETTINGS.DAT", "settings.dat", "Settings.Dat"),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EitherCase, LauncherSpellingTest,
+                         ::testing::Values("SETTINGS.DAT", "settings.dat", "Settings.Dat"), [](const auto& info) {
                              std::string name = info.param;
                              name[8] = '_';
                              return name;
@@ -209,7 +206,7 @@ TEST_F(LauncherTest, SettingsFileThatCannotBeWrittenIsReportedAndTheLaunchGoesOn
     form.cmdLaunchPomrel->click();
 
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].title, "");  // before the program's path is known
+    EXPECT_EQ(messages_[0].title, ""); // before the program's path is known
     EXPECT_EQ(messages_[0].prompt, "Error: " + std::to_string(EISDIR) + " (" + std::strerror(EISDIR) + ")");
     EXPECT_EQ(bytesAsNumbers(fileBytes(folder_.file("loader.dat"))), (Numbers{0, 0, 0}));
     expectStarted("PMR11_HD16");
@@ -233,10 +230,7 @@ std::vector<uint8_t> withTail(std::vector<uint8_t> bytes)
     return bytes;
 }
 
-void PrintTo(const BadStoredValues& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BadStoredValues& c, std::ostream* os) { *os << c.name; }
 
 class LauncherBadValuesTest : public LauncherTest, public ::testing::WithParamInterface<BadStoredValues> {};
 
@@ -255,8 +249,7 @@ TEST_P(LauncherBadValuesTest, GiveRowsTheDialogCanShowAndAWholeBuildName)
 
     EXPECT_TRUE(messages_.empty());
     // Both files come out whole, at their exact sizes.
-    EXPECT_EQ(fileBytes(folder_.file("loader.dat")),
-              numberBytes({c.resolution, c.colorDepth, c.renderingMethod}));
+    EXPECT_EQ(fileBytes(folder_.file("loader.dat")), numberBytes({c.resolution, c.colorDepth, c.renderingMethod}));
     EXPECT_EQ(fileBytes(folder_.file("SETTINGS.DAT")), numberBytes(c.settingsWritten));
     expectStarted(c.build);
 }
@@ -266,19 +259,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Positions beyond the lists and beyond 16 bits read as the first row;
         // the five game flags go back as stored, whatever they hold.
-        BadStoredValues{"OutOfRange", numberBytes({2, -1, 70000}), numberBytes({70000, -1, 2, 5, -70000, 0}),
-                        0, 0, 0, false, "PMR11_HD16", {70000, -1, 0, 5, -70000, 0}},
+        BadStoredValues{"OutOfRange",
+                        numberBytes({2, -1, 70000}),
+                        numberBytes({70000, -1, 2, 5, -70000, 0}),
+                        0,
+                        0,
+                        0,
+                        false,
+                        "PMR11_HD16",
+                        {70000, -1, 0, 5, -70000, 0}},
         // A full-screen 1 in the low 16 bits is still not a stored 1.
-        BadStoredValues{"LongFilesAndWideFlag", withTail(numberBytes({1, 1, 1})),
-                        withTail(numberBytes({1, 1, 65537, 0, 1, 1})), 1, 1, 1, false, "PMR11_LP8",
+        BadStoredValues{"LongFilesAndWideFlag",
+                        withTail(numberBytes({1, 1, 1})),
+                        withTail(numberBytes({1, 1, 65537, 0, 1, 1})),
+                        1,
+                        1,
+                        1,
+                        false,
+                        "PMR11_LP8",
                         {1, 1, 0, 0, 1, 1}},
-        BadStoredValues{"FullScreenMinusOne", numberBytes({0, 1, 0}), numberBytes({1, 1, -1, 0, 1, 1}), 0,
-                        1, 0, false, "PMR11_HD8", {1, 1, 0, 0, 1, 1}},
+        BadStoredValues{"FullScreenMinusOne",
+                        numberBytes({0, 1, 0}),
+                        numberBytes({1, 1, -1, 0, 1, 1}),
+                        0,
+                        1,
+                        0,
+                        false,
+                        "PMR11_HD8",
+                        {1, 1, 0, 0, 1, 1}},
         // What a short file lacks reads as 0, as the game reads it.
-        BadStoredValues{"ShortFiles", numberBytes({1}), numberBytes({1, 1, 1}), 1, 0, 0, true, "PMR11_LD16",
-                        {1, 1, 1, 0, 0, 0}},
-        BadStoredValues{"CutNumber", {1, 0}, {1, 0, 0, 0, 1, 0}, 0, 0, 0, false, "PMR11_HD16",
-                        {1, 0, 0, 0, 0, 0}},
+        BadStoredValues{
+            "ShortFiles", numberBytes({1}), numberBytes({1, 1, 1}), 1, 0, 0, true, "PMR11_LD16", {1, 1, 1, 0, 0, 0}},
+        BadStoredValues{"CutNumber", {1, 0}, {1, 0, 0, 0, 1, 0}, 0, 0, 0, false, "PMR11_HD16", {1, 0, 0, 0, 0, 0}},
         BadStoredValues{"EmptyFiles", {}, {}, 0, 0, 0, false, "PMR11_HD16", {0, 0, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 

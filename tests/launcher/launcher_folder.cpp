@@ -35,10 +35,7 @@ LauncherFolder::LauncherFolder()
     }
 }
 
-void LauncherFolder::removeBuild(const std::string& name)
-{
-    std::filesystem::remove(file("BIN/" + name));
-}
+void LauncherFolder::removeBuild(const std::string& name) { std::filesystem::remove(file("BIN/" + name)); }
 
 std::optional<StartRecord> LauncherFolder::waitForStart(const std::string& build) const
 {

@@ -1,8 +1,8 @@
 // Lost balls: the stage starts again with a full clock and what was taken
 // stays taken; the clock running out and a fall out of the map kill the
 // ball once each; with no balls left the game is over.
-#include "play/game_state.h"
 #include "loop_fixture.h"
+#include "play/game_state.h"
 
 #include "data/map.h"
 #include "data/statistics.h"
@@ -45,8 +45,8 @@ protected:
             }
             if (dead) {
                 dead = false;
-                lifeStarts.push_back({progress.lives, progress.goldTaken, progress.bonusesTaken,
-                                      progress.secondsLeft, ball.x, currentMap.bonuses && currentMap.bonuses[0].alive});
+                lifeStarts.push_back({progress.lives, progress.goldTaken, progress.bonusesTaken, progress.secondsLeft,
+                                      ball.x, currentMap.bonuses && currentMap.bonuses[0].alive});
             }
         };
     }

@@ -6,8 +6,8 @@
 #include "common/paths.h"
 #include "data/statistics.h"
 #include "play/game_start.h"
-#include "play/play_loop.h"
 #include "play/play_globals.h"
+#include "play/play_loop.h"
 
 #include <allegro.h>
 
@@ -61,15 +61,14 @@ TEST_P(ExtraStagesTest, CopiesTheExtraSetOnlyWhenEarned)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtraStagesTest,
-    ::testing::Values(ExtraCase{"DefaultSetAllCups", "DEFAULT.STG", 0, true, true, true},
-                      ExtraCase{"NameInAnyCase", "default.stg", 0, true, true, true},
-                      ExtraCase{"AGameClearedBefore", "DEFAULT.STG", 1, true, true, false},
-                      ExtraCase{"AnotherSet", "OTHER.STG", 0, true, true, false},
-                      ExtraCase{"ACupMissed", "DEFAULT.STG", 0, false, true, false},
-                      // Nothing to copy: no empty set appears.
-                      ExtraCase{"SourceMissing", "DEFAULT.STG", 0, true, false, true}),
-    [](const ::testing::TestParamInfo<ExtraCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ExtraStagesTest,
+                         ::testing::Values(ExtraCase{"DefaultSetAllCups", "DEFAULT.STG", 0, true, true, true},
+                                           ExtraCase{"NameInAnyCase", "default.stg", 0, true, true, true},
+                                           ExtraCase{"AGameClearedBefore", "DEFAULT.STG", 1, true, true, false},
+                                           ExtraCase{"AnotherSet", "OTHER.STG", 0, true, true, false},
+                                           ExtraCase{"ACupMissed", "DEFAULT.STG", 0, false, true, false},
+                                           // Nothing to copy: no empty set appears.
+                                           ExtraCase{"SourceMissing", "DEFAULT.STG", 0, true, false, true}),
+                         [](const ::testing::TestParamInfo<ExtraCase>& info) { return info.param.name; });
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
+#include "play/game_state.h"
 #include "play/play_globals.h"
 #include "play/stage_start.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
-#include "play/game_state.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -79,8 +79,4 @@ pomrel::MapFile MapTest::basicMap() const
     return m;
 }
 
-pomrel::TilesetFile MapTest::basicTileset() const
-{
-    return pomrel::TilesetFile{{{"BITMAP\\TILE.BMP", "", 16, 16}}};
-}
-
+pomrel::TilesetFile MapTest::basicTileset() const { return pomrel::TilesetFile{{{"BITMAP\\TILE.BMP", "", 16, 16}}}; }

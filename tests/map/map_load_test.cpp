@@ -333,9 +333,9 @@ TEST_F(MapTest, LoadWritesItsLogLines)
     writeTileset("T.TSET", basicTileset());
     writeMap("A.MAP", basicMap());
     ASSERT_TRUE(loadMap("A.MAP"));
-    EXPECT_THAT(logLines(), ElementsAre("Loading Map: A.MAP", "  Loading tileset: T.TSET",
-                                        " Loading background: BG.BMP", " Couldn't load BACKGROUND!",
-                                        " Map Loaded Successfully!"));
+    EXPECT_THAT(logLines(),
+                ElementsAre("Loading Map: A.MAP", "  Loading tileset: T.TSET", " Loading background: BG.BMP",
+                            " Couldn't load BACKGROUND!", " Map Loaded Successfully!"));
     EXPECT_EQ(logger.indent, 0);
 }
 
@@ -395,8 +395,8 @@ TEST_F(MapTest, TileAnimationsAreReadFromTheirPathAsWritten)
     for (int32_t v : {1, 1, 0, 0, 0, 0}) // one sequence of one still frame
         anm.writeInt(v);
     ASSERT_TRUE(writeFileBytes("ANIM/T.ANM", anm.bytes()));
-    writeTileset("T.TSET", {{{"A.BMP", "ANIM\\T.ANM", 16, 16}, {"A.BMP", "", 16, 16},
-                             {"A.BMP", "ANIM\\NONE.ANM", 16, 16}}});
+    writeTileset("T.TSET",
+                 {{{"A.BMP", "ANIM\\T.ANM", 16, 16}, {"A.BMP", "", 16, 16}, {"A.BMP", "ANIM\\NONE.ANM", 16, 16}}});
     MapFile m = basicMap();
     m.tiles = {tileAt(0, 0), tileAt(1, 0), tileAt(2, 0)};
     m.tiles[1].image = 1;

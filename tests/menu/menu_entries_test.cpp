@@ -86,7 +86,8 @@ TEST_F(MenuEntries, AnIndexOutsideTheListIsReportedAndStoresNothing)
     fill(menu, 3);
     menu.setMenuEntry(3, "x", "y", 1, 2, true);
     menu.setMenuEntry(-1, "x", "y", 1, 2, true);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Error!|Not a valid menuEntry: 3", "Error!|Not a valid menuEntry: -1"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Error!|Not a valid menuEntry: 3", "Error!|Not a valid menuEntry: -1"}));
     for (int i = 0; i < 3; ++i)
         EXPECT_STREQ(menu.entries[i].text, std::to_string(i).c_str());
 

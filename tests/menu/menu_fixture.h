@@ -53,8 +53,8 @@ protected:
 
     int cursorSounds() const
     {
-        return int(std::count(library.calls.begin(), library.calls.end(),
-                              "playSample " + std::to_string(kCursorHandle)));
+        return int(
+            std::count(library.calls.begin(), library.calls.end(), "playSample " + std::to_string(kCursorHandle)));
     }
 
     // n selectable entries "0", "1", ..., except those listed.

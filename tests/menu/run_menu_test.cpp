@@ -10,7 +10,7 @@ using Keys = std::vector<int>;
 
 struct RepeatCase {
     const char* what;
-    std::vector<std::pair<int, Keys>> runs;  // n steps with these keys down
+    std::vector<std::pair<int, Keys>> runs; // n steps with these keys down
     int moves;
 };
 
@@ -31,12 +31,8 @@ TEST_F(RunMenu, HeldDirectionsRepeatAfterSixteenStepsThenEveryThree)
         {"a new press while confirm stays down repeats after 3",
          {{1, {KEY_DOWN, KEY_ENTER}}, {1, {KEY_ENTER}}, {4, {KEY_DOWN, KEY_ENTER}}},
          3},
-        {"after releasing everything the first delay is 16 again",
-         {{1, {KEY_DOWN}}, {1, {}}, {4, {KEY_DOWN}}},
-         2},
-        {"F2 does not keep the first delay away",
-         {{1, {KEY_DOWN, KEY_F2}}, {1, {KEY_F2}}, {4, {KEY_DOWN, KEY_F2}}},
-         2},
+        {"after releasing everything the first delay is 16 again", {{1, {KEY_DOWN}}, {1, {}}, {4, {KEY_DOWN}}}, 2},
+        {"F2 does not keep the first delay away", {{1, {KEY_DOWN, KEY_F2}}, {1, {KEY_F2}}, {4, {KEY_DOWN, KEY_F2}}}, 2},
     };
     for (const RepeatCase& c : cases) {
         library.calls.clear();

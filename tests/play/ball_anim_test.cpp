@@ -82,7 +82,7 @@ TEST_F(BallAnim, LandingStartsTheLandingSequence)
     setTiles(floorRow(10));
     placeAnimatedBall(100, 100);
     steps(16);
-    EXPECT_EQ(ball.anim.sequence, 3);  // chosen at fall speed 5.6
+    EXPECT_EQ(ball.anim.sequence, 3); // chosen at fall speed 5.6
     stepObject(ball);
     EXPECT_EQ(ball.y, kRestingOnRow10);
     EXPECT_EQ(ball.anim.sequence, 2);

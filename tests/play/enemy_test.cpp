@@ -41,7 +41,7 @@ TEST_F(EnemyMotion, JumperJumpsWheneverItStands)
     EXPECT_FALSE(e.onGround);
     EXPECT_EQ(e.jumpSpeed, 6.0f);
 
-    stepObject(e);  // 6 - 0.4 = 5.6 rises 5
+    stepObject(e); // 6 - 0.4 = 5.6 rises 5
     EXPECT_EQ(e.y, kRestingOnRow10 - 5);
 
     // It comes down on the floor and, in the step it lands, jumps again.

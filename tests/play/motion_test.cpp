@@ -214,8 +214,8 @@ TEST_F(Motion, EdgeProbeTable)
     struct Case {
         float x;
         bool blocked;
-    } cases[] = {{-8.0f, true}, {-7.5f, false}, {0.0f, false}, {312.0f, false}, {312.5f, true}, {-1e9f, true},
-                 {1e12f, true}};
+    } cases[] = {{-8.0f, true},  {-7.5f, false}, {0.0f, false}, {312.0f, false},
+                 {312.5f, true}, {-1e9f, true},  {1e12f, true}};
     placeBall(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

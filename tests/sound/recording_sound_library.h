@@ -43,14 +43,16 @@ public:
     void setSongSpeed(SongHandle s, float speed) override { record("setSongSpeed", s, speed); }
 
 private:
-    template <typename... Args> void record(const char* call, const Args&... args)
+    template <typename... Args>
+    void record(const char* call, const Args&... args)
     {
         std::ostringstream line;
         line << call;
         ((line << ' ' << printable(args)), ...);
         calls.push_back(line.str());
     }
-    template <typename T> static auto printable(const T& v)
+    template <typename T>
+    static auto printable(const T& v)
     {
         if constexpr (std::is_enum_v<T>)
             return std::uint32_t(v);

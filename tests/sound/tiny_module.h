@@ -24,8 +24,14 @@ inline std::vector<uint8_t> tinyModule(int rows = 16)
     const uint32_t sampleDataAt = patternAt + 8 + uint32_t(pattern.size());
     std::vector<uint8_t> out(sampleDataAt + sampleLength, 0);
 
-    auto put16 = [&](std::size_t at, uint16_t v) { out[at] = uint8_t(v); out[at + 1] = uint8_t(v >> 8); };
-    auto put32 = [&](std::size_t at, uint32_t v) { put16(at, uint16_t(v)); put16(at + 2, uint16_t(v >> 16)); };
+    auto put16 = [&](std::size_t at, uint16_t v) {
+        out[at] = uint8_t(v);
+        out[at + 1] = uint8_t(v >> 8);
+    };
+    auto put32 = [&](std::size_t at, uint32_t v) {
+        put16(at, uint16_t(v));
+        put16(at + 2, uint16_t(v >> 16));
+    };
 
     std::memcpy(&out[0], "IMPM", 4);
     std::memcpy(&out[4], "tiny", 4);
@@ -36,11 +42,11 @@ inline std::vector<uint8_t> tinyModule(int rows = 16)
     put16(0x28, 0x0214);
     put16(0x2A, 0x0214);
     put16(0x2C, 0x0009); // stereo, linear slides
-    out[0x30] = 128; // global volume
-    out[0x31] = 48;  // mixing volume
-    out[0x32] = 6;   // ticks per row
-    out[0x33] = 125; // tempo
-    out[0x34] = 128; // separation
+    out[0x30] = 128;     // global volume
+    out[0x31] = 48;      // mixing volume
+    out[0x32] = 6;       // ticks per row
+    out[0x33] = 125;     // tempo
+    out[0x34] = 128;     // separation
     for (int ch = 0; ch < 64; ++ch) {
         out[0x40 + ch] = ch == 0 ? 32 : 32 | 128; // only channel 1 is enabled
         out[0x80 + ch] = 64;

@@ -21,13 +21,13 @@ int main(int argc, char** argv)
         return 1;
     const std::filesystem::path dir = pattern;
     capturedOutputFile = dir / "out.raw";
-    std::ofstream(dir / "allegro.cfg") << "[sound]\nalsa_device = file:'" << capturedOutputFile.string()
-                                       << "',raw\n";
+    std::ofstream(dir / "allegro.cfg") << "[sound]\nalsa_device = file:'" << capturedOutputFile.string() << "',raw\n";
     setenv("ALLEGRO", dir.c_str(), 1);
     std::filesystem::current_path(dir);
 
     if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) {
-        std::fputs("Allegro did not start: these tests need a display (run them under tests/support/with_xvfb.sh)\n", stderr);
+        std::fputs("Allegro did not start: these tests need a display (run them under tests/support/with_xvfb.sh)\n",
+                   stderr);
         return 1;
     }
     int result = RUN_ALL_TESTS();

@@ -106,7 +106,7 @@ TEST_F(Overlay, CountersShowTheCornerOfEachIconAndItsValue)
     for (int i = 0; i < 4; ++i) {
         const Counter& c = counters[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(at(c.iconX, 4), grey);  // masked
+        EXPECT_EQ(at(c.iconX, 4), grey); // masked
         EXPECT_EQ(at(c.iconX + 1, 4), colours[i]);
         EXPECT_EQ(at(c.iconX + 11, 15), colours[i]);
         EXPECT_EQ(at(c.iconX + 12, 10), grey);

@@ -54,7 +54,7 @@ TEST_F(TileContact, SpringThrowsAWalkingEnemyUpToo)
     EXPECT_TRUE(e.jumping);
     EXPECT_EQ(e.jumpSpeed, 5.5f);
     stepObject(e);
-    EXPECT_EQ(e.y, kRestingOnRow10 - 5);  // 5.5 - 0.4 = 5.1
+    EXPECT_EQ(e.y, kRestingOnRow10 - 5); // 5.5 - 0.4 = 5.1
 }
 
 // Whatever walks into a deadly tile counts as a lost ball while statistics

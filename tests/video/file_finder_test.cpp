@@ -1,5 +1,5 @@
-#include "platform/file_finder.h"
 #include "../support/scratch_folder.h"
+#include "platform/file_finder.h"
 
 #include <filesystem>
 #include <string>

@@ -52,7 +52,7 @@ TEST_F(FpsTest, KeepsMeasuringAcrossTheTickCountWrap)
     now = 0xFFFFFE00u;
     startFps();
     frames(20);
-    now = 0x00000200u;  // 1.024 s later
+    now = 0x00000200u; // 1.024 s later
     frames(1);
     EXPECT_FLOAT_EQ(fpsCounter.fps, float(20 / 1.024));
 }

@@ -36,13 +36,13 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     runFrameLoop(
         [&] {
             ++steps;
-            return steps == 7;  // the second of the last four steps decides to leave
+            return steps == 7; // the second of the last four steps decides to leave
         },
         [&] { ++draws; });
 
     EXPECT_EQ(stepsAtFrame, (std::vector<int>{3, 5, 5}));
     EXPECT_EQ(draws, 3);
     EXPECT_EQ(steps, 7);
-    EXPECT_EQ(polls, 7);  // a fresh snapshot for every step
-    EXPECT_EQ(tickCounter, 3);  // the deciding step's tick and the rest stay for the next loop
+    EXPECT_EQ(polls, 7);       // a fresh snapshot for every step
+    EXPECT_EQ(tickCounter, 3); // the deciding step's tick and the rest stay for the next loop
 }

@@ -1,5 +1,5 @@
-#include "platform/log.h"
 #include "../support/scratch_folder.h"
+#include "platform/log.h"
 
 #include <filesystem>
 
@@ -63,7 +63,7 @@ TEST_F(LogTest, LaterRunsAppendToTheSameFileInAnyCase)
         log.openLog("pomrel.log");
         log.setLogEnabled(true);
         log.setIndent(4);
-        log.openLog("pomrel.log");  // a new log starts at level 0
+        log.openLog("pomrel.log"); // a new log starts at level 0
         log.writeLog(run);
     }
     EXPECT_EQ(readFile("POMREL.LOG"), "first run\r\nsecond run\r\n");

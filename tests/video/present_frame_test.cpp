@@ -1,5 +1,5 @@
-#include "resources/font.h"
 #include "platform/ticks.h"
+#include "resources/font.h"
 #include "video_state.h"
 
 #include <string>
@@ -92,7 +92,7 @@ TEST_P(PresentFrameCases, CopiesOrStretchesThenDrawsTheRateAtOutputResolution)
     fpsCounter.fps = c.fps;
     showFps = true;
     if (buildConfig.pageFlip())
-        activePage = output;  // present into the same page again
+        activePage = output; // present into the same page again
     presentFrame();
     BITMAP* withoutText = expectedCopy();
     gameFont.drawTextRight(c.fpsText, c.textY, expected);
@@ -103,16 +103,14 @@ TEST_P(PresentFrameCases, CopiesOrStretchesThenDrawsTheRateAtOutputResolution)
     destroy_bitmap(withoutText);
 }
 
-INSTANTIATE_TEST_SUITE_P(EightBuilds, PresentFrameCases,
-                         ::testing::Values(PresentCase{"LD16", 0.0f, "FPS: 1", 1},  // right after startFps
-                                           PresentCase{"LP8", 59.5f, "FPS: 60", 1},
-                                           PresentCase{"HD8", 0.0f, "FPS: 1", 2},
-                                           PresentCase{"HP16", 120.99f, "FPS: 121", 2},
-                                           PresentCase{"LD8", 29.0f, "FPS: 30", 1},
-                                           PresentCase{"LP16", 0.0f, "FPS: 1", 1},
-                                           PresentCase{"HD16", 7.2f, "FPS: 8", 2},
-                                           PresentCase{"HP8", 0.0f, "FPS: 1", 2}),
-                         [](const auto& info) { return std::string(info.param.build); });
+INSTANTIATE_TEST_SUITE_P(
+    EightBuilds, PresentFrameCases,
+    ::testing::Values(PresentCase{"LD16", 0.0f, "FPS: 1", 1}, // right after startFps
+                      PresentCase{"LP8", 59.5f, "FPS: 60", 1}, PresentCase{"HD8", 0.0f, "FPS: 1", 2},
+                      PresentCase{"HP16", 120.99f, "FPS: 121", 2}, PresentCase{"LD8", 29.0f, "FPS: 30", 1},
+                      PresentCase{"LP16", 0.0f, "FPS: 1", 1}, PresentCase{"HD16", 7.2f, "FPS: 8", 2},
+                      PresentCase{"HP8", 0.0f, "FPS: 1", 2}),
+    [](const auto& info) { return std::string(info.param.build); });
 
 TEST_F(PresentFrameTest, PageFlipBuildsDrawIntoPageTwoFirstAndThenAlternate)
 {

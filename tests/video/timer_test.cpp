@@ -44,7 +44,7 @@ TEST_F(TimerTest, StartingWhileRunningKeepsTheRate)
 {
     startTimer(60);
     startTimer(15);
-    EXPECT_EQ(Recorder::installed, std::vector<long>{19886});  // 1193181 / 60
+    EXPECT_EQ(Recorder::installed, std::vector<long>{19886}); // 1193181 / 60
     EXPECT_TRUE(timerRunning);
 
     stopTimer();

@@ -22,7 +22,7 @@ void closeBeforeAllegroExits()
     if (running)
         running->close();
 }
-}
+} // namespace
 
 AllegroSoundLibrary::~AllegroSoundLibrary() { close(); }
 
@@ -195,7 +195,8 @@ SongHandle AllegroSoundLibrary::loadSong(const char* fileName)
     return mixer_.add(std::move(song));
 }
 
-template <typename F> void AllegroSoundLibrary::withSong(SongHandle handle, F action)
+template <typename F>
+void AllegroSoundLibrary::withSong(SongHandle handle, F action)
 {
     std::lock_guard lock(mutex_);
     if (ModuleSong* song = mixer_.find(handle))

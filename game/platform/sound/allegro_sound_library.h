@@ -38,7 +38,7 @@ public:
 private:
     struct LoadedSample {
         SAMPLE* sample = nullptr;
-        int maxPlaybacks = 0; // 0: no limit
+        int maxPlaybacks = 0;   // 0: no limit
         std::deque<int> voices; // oldest first
     };
 
@@ -46,7 +46,8 @@ private:
     void fillStream();
     void reapFinishedVoices();
     static void stopVoices(LoadedSample& loaded);
-    template <typename F> void withSong(SongHandle handle, F action);
+    template <typename F>
+    void withSong(SongHandle handle, F action);
 
     std::mutex mutex_; // every Allegro sound call and the mixer
     bool started_ = false;

@@ -12,7 +12,7 @@ std::ostream& discardedLog()
     static std::ostream sink(nullptr);
     return sink;
 }
-}
+} // namespace
 
 std::unique_ptr<ModuleSong> ModuleSong::fromBytes(std::span<const std::uint8_t> bytes)
 {
@@ -40,10 +40,7 @@ void ModuleSong::stop() { playing_ = false; }
 
 void ModuleSong::setPaused(bool paused) { paused_ = paused; }
 
-void ModuleSong::setSpeed(float speed)
-{
-    module_->ctl_set_floatingpoint("play.tempo_factor", speed);
-}
+void ModuleSong::setSpeed(float speed) { module_->ctl_set_floatingpoint("play.tempo_factor", speed); }
 
 void ModuleSong::mixInto(std::int32_t* mix, std::size_t frames, int rate)
 {
