@@ -1,5 +1,6 @@
 #include "screens/demo_list.h"
 
+#include "common/demo_file.h"
 #include "common/paths.h"
 #include "data/demo_files.h"
 #include "data/fixed_text.h"
@@ -33,7 +34,7 @@ std::string demoPath(const char* fileName) { return std::string("DEMOS\\") + fil
 std::string describe(const DemoInfo& info)
 {
     std::string text = std::string("Map: ") + info.mapName + "\nClear time: ";
-    text += info.outcome == 0 ? info.timeText : "-";
+    text += info.outcome == pomrel::kDemoCleared ? info.timeText : "-";
     text += "\n";
     if (info.cupFound)
         text += "$A";
