@@ -299,7 +299,7 @@ std::optional<MapSize> Form1::sizeFromTexts() const
     if (!w.inRange || !h.inRange)
         return std::nullopt;
     const MapSize size = raisedToView(w.value, h.value);
-    if (!fitsInMemory(size))
+    if (!withinSideLimit(size))
         return std::nullopt;
     return size;
 }
@@ -307,9 +307,8 @@ std::optional<MapSize> Form1::sizeFromTexts() const
 bool Form1::setSize()
 {
     const std::optional<MapSize> size = sizeFromTexts();
-    if (!size)
+    if (!size || !document.reallocate(*size))
         return false;
-    document.reallocate(*size);
     scrollToTopLeft();
     drawMap();
     return true;
@@ -335,7 +334,10 @@ void Form1::cmdSetSize_Click()
     }
     if (!messageBoxes->ask("Setting a new size will reset all the mapdata! Are you sure you want to continue?"))
         return;
-    setSize();
+    if (!setSize()) {
+        messageBoxes->inform("There is not enough memory for this map size!");
+        return;
+    }
     clearTiles();
     clearEnemies();
 }

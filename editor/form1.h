@@ -113,7 +113,8 @@ public:
     QAction* mnuabout = nullptr;
 
     // Applies txtMapW / txtmapH and reallocates both grids. False (and
-    // nothing changed) when the texts give no size the editor can hold.
+    // nothing changed) when the texts give no size the editor can draw or
+    // the memory for it is not there.
     bool setSize();
     void clearTiles() { document.clearTiles(); }
     void clearEnemies() { document.clearEnemies(); }
@@ -171,7 +172,7 @@ private:
     void connectHandlers();
     void Form_Load();
     // The size that txtMapW / txtmapH give, raised to the view's size; none
-    // when a text's number lies outside 16 bits or the map would be too big.
+    // when a text's number lies outside 16 bits or a side is too long to draw.
     std::optional<mapdrafter::MapSize> sizeFromTexts() const;
     // Scroll ranges for the document's size, both positions at 0.
     void scrollToTopLeft();

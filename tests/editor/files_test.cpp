@@ -221,7 +221,7 @@ TEST_F(FilesTest, FilesTheEditorCannotHoldAreRefusedAndChangeNothing)
                     m.enemies = {{0, -1, 80, 0, 0, 0, 0, 0, 200, 0, 2800}};
                 }),
         damaged("width beyond 16 bits", [](pomrel::MapFile& m) { m.width = 70000; }),
-        damaged("too many cells", [](pomrel::MapFile& m) { m.width = 2000, m.height = 2000; }),
+        damaged("a side too long to draw", [](pomrel::MapFile& m) { m.width = 2048; }),
     };
     std::vector<uint8_t> lowerCase = pomrel::writeMapFile({});
     lowerCase[0] = 'p';
