@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -174,6 +175,9 @@ private:
     // The size that txtMapW / txtmapH give, raised to the view's size; none
     // when a text's number lies outside 16 bits or a side is too long to draw.
     std::optional<mapdrafter::MapSize> sizeFromTexts() const;
+    // Gives the focus to replacement when it lies in one of the controls
+    // that a mode switch hides or covers.
+    void moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement);
     // Scroll ranges for the document's size, both positions at 0.
     void scrollToTopLeft();
     mapdrafter::MapProperties propertiesFromControls(int16_t startX, int16_t startY) const;
