@@ -119,7 +119,8 @@ TEST_F(FilesTest, StartTextsAreReadAsNumbersAndRounded)
         QString text;
         int32_t stored;
     };
-    for (const Case& c : {Case{"12.5", 12}, Case{"13.5", 14}, Case{"abc", 0}, Case{" 7px", 7}, Case{"&H10", 16}}) {
+    for (const Case& c :
+         {Case{"12.5", 12}, Case{"13.5", 14}, Case{"abc", 0}, Case{" 7px", 7}, Case{"&H10", 16}, Case{"1D2", 100}}) {
         form->txtStartX->setText(c.text);
         form->txtStartY->setText(c.text);
         const pomrel::MapFile map = gameReads(save("start.map"));
