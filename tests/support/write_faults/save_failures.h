@@ -19,15 +19,16 @@ inline constexpr SaveFailure kSaveFailures[] = {
     {"rename", WRITE_FAULT_RENAME}, {"read-only", WRITE_FAULT_NONE},
 };
 
-// Arms one failure for saves of `path` for as long as it lives; the
-// read-only case takes the write permissions off the existing file instead.
+// Arms one failure for saves of the file `path` names, under whatever path a
+// program opens it, for as long as it lives; the read-only case takes the
+// write permissions off the existing file instead.
 class SaveFailing {
 public:
     SaveFailing(const SaveFailure& failure, const std::string& path) : path_(path)
     {
         if (failure.point == WRITE_FAULT_NONE)
             ::chmod(path.c_str(), 0444);
-        armWriteFault(failure.point, path.c_str());
+        armWriteFault(failure.point, path.substr(path.find_last_of('/') + 1).c_str());
     }
     ~SaveFailing()
     {

@@ -43,7 +43,8 @@ bool matches(const Fault& f, const char* path)
     return f.point != WRITE_FAULT_NONE && path && std::strstr(path, f.pathPart.c_str()) != nullptr;
 }
 
-template <typename Function> Function next(const char* name)
+template <typename Function>
+Function next(const char* name)
 {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
@@ -83,10 +84,7 @@ int afterOpen(int fd, const char* path, int flags)
     return fd;
 }
 
-mode_t modeArgument(int flags, va_list args)
-{
-    return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0;
-}
+mode_t modeArgument(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0; }
 
 bool armedFile(int fd, WriteFaultPoint point)
 {
