@@ -56,16 +56,15 @@ std::string folderOf(const std::string& path)
 }
 
 // Without this a crash right after the rename may bring back the old name
-// pointing at nothing on some file systems.
-int flushFolder(const std::string& path)
+// pointing at nothing on some file systems. Best effort: the new file is in
+// place by then, so reporting the save as failed would be untrue.
+void flushFolder(const std::string& path)
 {
     const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return lastError();
-    // Some file systems cannot flush a folder at all; that is no failure.
-    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : lastError();
+        return;
+    ::fsync(fd);
     ::close(fd);
-    return error;
 }
 
 // The owner of a read-only file meant it to stay as it is. Permission checks
@@ -115,7 +114,8 @@ Outcome replaceThroughTemporary(const std::string& path, std::span<const uint8_t
         ::unlink(temp.c_str());
         return {error, true};
     }
-    return {flushFolder(path), true};
+    flushFolder(path);
+    return {0, true};
 }
 
 // The last resort for a file the user may write in a folder he may not: it
