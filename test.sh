@@ -20,6 +20,13 @@ build() {
   cmake -S . -B build -G Ninja
   cmake --build build -j "$jobs"
 }
+# A parameter without a readable print shows as raw bytes that change from
+# build to build, so such a test could not be picked by its name.
+readable_test_names() {
+  local names
+  names=$(ctest --test-dir build -N)
+  ! grep -E 'byte object' <<<"$names"
+}
 sanitizer_build() {
   cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-sanitize -j "$jobs"
@@ -31,6 +38,7 @@ sanitizer_unit_tests() {
 
 phase "format check" tools/check_format.sh
 phase "build" build
+phase "readable test names" --after build readable_test_names
 phase "unit tests" --after build ctest --test-dir build --output-on-failure -j "$jobs" -L unit
 # Whole programs run one at a time: they start X servers and inject keys,
 # which must not compete with each other for a loaded machine.

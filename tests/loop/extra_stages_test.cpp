@@ -26,6 +26,7 @@ struct ExtraCase {
     // superBall is set and the set copied, as far as there is one to copy.
     bool earns;
 };
+void PrintTo(const ExtraCase& c, std::ostream* os) { *os << c.name; }
 
 class ExtraStagesTest : public LoopTest, public ::testing::WithParamInterface<ExtraCase> {};
 
