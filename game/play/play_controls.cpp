@@ -92,6 +92,9 @@ ControlResult readPlayControls(PlayControls& controls)
 
     steer(confirm);
 
+    // `confirm` was read before the question opened: the press that answered
+    // it is still down, and must stay counted as held until it is released.
+    bool answeredNo = false;
     if (back && !controls.backHeld) {
         controls.backHeld = true;
         if (trainingMode) {
@@ -102,6 +105,7 @@ ControlResult readPlayControls(PlayControls& controls)
         } else {
             endFreeLook(currentMap);
             controls.confirmHeld = true;
+            answeredNo = true;
         }
     } else if (!back) {
         controls.backHeld = false;
@@ -113,7 +117,7 @@ ControlResult readPlayControls(PlayControls& controls)
             toggleFreeLook(currentMap);
         }
         panCamera();
-    } else {
+    } else if (!answeredNo) {
         controls.confirmHeld = false;
     }
 

@@ -87,6 +87,9 @@ void touchTile(int32_t tileIndex, GameObject& obj)
         spring(tile, obj);
         break;
     case pomrel::TILE_DEADLY:
+        // The probes of a step go on after a death; an object dies once.
+        if (!obj.alive)
+            break;
         // Whatever touches it is counted as a lost ball, enemies included.
         countBallLost(deathsByOther);
         obj.die();
