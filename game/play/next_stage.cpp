@@ -6,8 +6,8 @@
 #include "platform/text_helpers.h"
 #include "play/extra_stages.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "play/stage_start.h"
-#include "screens/ending.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,7 +30,7 @@ void finishStageSet()
         unlockExtraStages();
     }
     countGameCleared();
-    playEnding();
+    playSequences.ending();
     quitRequested = true;
 }
 

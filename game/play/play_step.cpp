@@ -5,13 +5,12 @@
 #include "platform/timer.h"
 #include "play/ball.h"
 #include "play/camera.h"
-#include "play/fades.h"
 #include "play/game_state.h"
 #include "play/motion.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
-#include "screens/demo_name_entry.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ void endClearedAttempt()
 {
     makeTimeText();
     if (inputMode == INPUT_RECORD) {
-        saveDemo(kDemoCleared);
-        fadeOut();
+        playSequences.nameDemo(kDemoCleared);
+        playSequences.fadeOut();
     }
 }
 
@@ -51,8 +50,8 @@ StepResult playStep(PlayControls& controls)
     stepStageClock();
     checkFallenBall();
 
-    // Taken before the world moves: the fades and screens that the step may
-    // open run on ticks of their own.
+    // Taken before the world moves: the sequences that the step may ask for
+    // run on ticks of their own.
     takeTick();
     stepMovingObjects();
     stepMap(currentMap);

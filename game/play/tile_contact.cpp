@@ -6,10 +6,10 @@
 #include "platform/utilities.h"
 #include "play/ball.h"
 #include "play/camera.h"
-#include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>
@@ -48,12 +48,13 @@ float heldInMap(float target, int32_t cells)
     return std::clamp(target, 0.0f, last);
 }
 
-// The fades run their own frame loops inside this logic step, so the world
-// is seen going dark, the camera jumping and the world coming back.
+// The fades run in the middle of the ball's motion, so the world is seen
+// going dark where the ball was, the camera jumping and the world coming back
+// where it is now.
 void teleport(const Tile& tile, GameObject& b)
 {
     soundEffects[SND_TELEPORT].playSample();
-    fadeWorldToBlack();
+    playSequences.fadeWorldToBlack();
     b.x = heldInMap(tile.flag1, currentMap.width);
     b.y = heldInMap(tile.flag2, currentMap.height);
     b.jumping = false;
@@ -63,7 +64,7 @@ void teleport(const Tile& tile, GameObject& b)
     b.vx = 0;
     stepMap(currentMap);
     soundEffects[SND_TELEPORT].playSample();
-    fadeInFromBlack();
+    playSequences.fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);
     const int32_t y = truncateToInt(b.y + 8);
     const int32_t white = makecol(255, 255, 255);

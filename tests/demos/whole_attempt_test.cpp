@@ -6,9 +6,9 @@
 #include "data/demo_files.h"
 #include "data/map.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "play/stage_start.h"
 #include "screens/demo_list.h"
+#include "screens/play_loop.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "play/play_loop.h"
+#include "screens/play_loop.h"
 
 #include "data/map.h"
 #include "platform/fps.h"
@@ -14,6 +14,7 @@
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
+#include "screens/shown_play_sequences.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ int runGame()
 {
     if (!stageReady)
         return kPlayEnded;
+    // The sequences that the steps ask for are shown while this loop runs.
+    const PlaySequencesInUse shown(shownPlaySequences());
     startFps();
     newGameProgress();
     storeBallConstants(ball);
