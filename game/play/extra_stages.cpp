@@ -21,5 +21,5 @@ void copyExtraStageSet()
 void unlockExtraStages()
 {
     copyExtraStageSet();
-    playSequences.extraStagesNotice();
+    playSequences().extraStagesNotice();
 }

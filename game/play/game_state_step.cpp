@@ -23,12 +23,12 @@ bool endDying(GameState& gs)
         gs.counter = 0;
         return false;
     }
-    playSequences.fadeWorldToBlack();
+    playSequences().fadeWorldToBlack();
     if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
         quitRequested = true;
         if (inputMode == INPUT_RECORD) {
-            playSequences.nameDemo(kDemoLost);
-            playSequences.fadeOut();
+            playSequences().nameDemo(kDemoLost);
+            playSequences().fadeOut();
         }
         inputMode = INPUT_PLAY;
         return true;
@@ -38,7 +38,7 @@ bool endDying(GameState& gs)
     stepMap(currentMap);
     gs.state = STATE_PLAY;
     gs.counter = 0;
-    playSequences.fadeInFromBlack();
+    playSequences().fadeInFromBlack();
     return false;
 }
 
@@ -68,7 +68,7 @@ void stepGameState(GameState& gs)
         break;
     case STATE_GAME_OVER:
         if (++gs.counter == kGameOverSteps) {
-            playSequences.fadeWorldToBlack();
+            playSequences().fadeWorldToBlack();
             quitRequested = true;
         }
         break;

@@ -30,7 +30,7 @@ void finishStageSet()
         unlockExtraStages();
     }
     countGameCleared();
-    playSequences.ending();
+    playSequences().ending();
     quitRequested = true;
 }
 

@@ -97,7 +97,7 @@ ControlResult readPlayControls(PlayControls& controls)
         controls.backHeld = true;
         if (trainingMode) {
             quitRequested = true;
-        } else if (playSequences.exitQuestion()) {
+        } else if (playSequences().exitQuestion()) {
             quitRequested = true;
             return ControlResult::leaveGame;
         } else {
@@ -128,7 +128,7 @@ ControlResult readPlayControls(PlayControls& controls)
         changePlaybackSpeed();
     if (inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
         soundEffects[SND_START].playSample();
-        playSequences.pause();
+        playSequences().pause();
         controls.confirmHeld = true;
         controls.pauseGuard = kPauseGuardSteps;
     }

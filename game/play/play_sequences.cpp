@@ -1,7 +1,5 @@
 #include "play/play_sequences.h"
 
-#include <utility>
-
 PlaySequences PlaySequences::silent()
 {
     PlaySequences table;
@@ -18,11 +16,15 @@ PlaySequences PlaySequences::silent()
     return table;
 }
 
-PlaySequences playSequences = PlaySequences::silent();
+namespace {
 
-PlaySequencesInUse::PlaySequencesInUse(PlaySequences table) : before(std::move(playSequences))
-{
-    playSequences = std::move(table);
-}
+const PlaySequences silentTable = PlaySequences::silent();
+const PlaySequences* inUse = &silentTable;
 
-PlaySequencesInUse::~PlaySequencesInUse() { playSequences = std::move(before); }
+} // namespace
+
+const PlaySequences& playSequences() { return *inUse; }
+
+PlaySequencesInUse::PlaySequencesInUse(const PlaySequences& table) : before(inUse) { inUse = &table; }
+
+PlaySequencesInUse::~PlaySequencesInUse() { inUse = before; }

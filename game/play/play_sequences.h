@@ -35,17 +35,18 @@ struct PlaySequences {
     static PlaySequences silent();
 };
 
-// The table in use; the silent one unless a loop has put its own in place.
-extern PlaySequences playSequences;
+// The table in use: the silent one unless a loop has put its own in place.
+const PlaySequences& playSequences();
 
-// Puts a table in place for as long as it lives, then the one before.
+// Puts a table in place for as long as it lives, then the one before. The
+// table must outlive it.
 class PlaySequencesInUse {
 public:
-    explicit PlaySequencesInUse(PlaySequences table);
+    explicit PlaySequencesInUse(const PlaySequences& table);
     ~PlaySequencesInUse();
     PlaySequencesInUse(const PlaySequencesInUse&) = delete;
     PlaySequencesInUse& operator=(const PlaySequencesInUse&) = delete;
 
 private:
-    PlaySequences before;
+    const PlaySequences* before;
 };

@@ -11,18 +11,20 @@
 #include "play/play_sequences.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
+#include "play/stage_start.h"
 
 namespace {
 
 constexpr int32_t kDemoCleared = 0;
+constexpr int32_t kTrainingBalls = 99;
 
 // A training attempt ends at its first clear; a recorded one is saved.
 void endClearedAttempt()
 {
     makeTimeText();
     if (inputMode == INPUT_RECORD) {
-        playSequences.nameDemo(kDemoCleared);
-        playSequences.fadeOut();
+        playSequences().nameDemo(kDemoCleared);
+        playSequences().fadeOut();
     }
 }
 
@@ -36,6 +38,16 @@ void stepMovingObjects()
 }
 
 } // namespace
+
+PlayControls beginPlay()
+{
+    newGameProgress();
+    storeBallConstants(ball);
+    if (trainingMode)
+        progress.lives = kTrainingBalls;
+    quitRequested = false;
+    return PlayControls{};
+}
 
 StepResult playStep(PlayControls& controls)
 {
@@ -62,7 +74,7 @@ StepResult playStep(PlayControls& controls)
         stageCleared();
         if (trainingMode) {
             endClearedAttempt();
-            return StepResult::ended;
+            return StepResult::cleared;
         }
         // Outside training the next stage is already running.
     } else if (quitRequested) {

@@ -22,7 +22,7 @@ void openGroupStartingAt(int32_t stage)
         if (stageGroups[g].firstIndex != stage)
             continue;
         if (groupUnlocked[g] == 0) {
-            playSequences.unlockNotice(g);
+            playSequences().unlockNotice(g);
             groupUnlocked[g] = 1;
         }
         return;
@@ -50,10 +50,10 @@ void recordProgress()
 
 void stageCleared()
 {
-    playSequences.clearFanfare();
+    playSequences().clearFanfare();
     // Training, demo recording and playback leave the records alone.
     if (!trainingMode)
         recordProgress();
-    playSequences.fadeWorldToBlack();
+    playSequences().fadeWorldToBlack();
     nextStage();
 }

@@ -54,7 +54,7 @@ float heldInMap(float target, int32_t cells)
 void teleport(const Tile& tile, GameObject& b)
 {
     soundEffects[SND_TELEPORT].playSample();
-    playSequences.fadeWorldToBlack();
+    playSequences().fadeWorldToBlack();
     b.x = heldInMap(tile.flag1, currentMap.width);
     b.y = heldInMap(tile.flag2, currentMap.height);
     b.jumping = false;
@@ -64,7 +64,7 @@ void teleport(const Tile& tile, GameObject& b)
     b.vx = 0;
     stepMap(currentMap);
     soundEffects[SND_TELEPORT].playSample();
-    playSequences.fadeInFromBlack();
+    playSequences().fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);
     const int32_t y = truncateToInt(b.y + 8);
     const int32_t white = makecol(255, 255, 255);

@@ -7,8 +7,6 @@
 #include "platform/video.h"
 #include "screens/shadow_text.h"
 
-std::function<int32_t(const char*, const char*)> messageBoxOverride;
-
 namespace {
 
 // Both waits ignore whatever is down when they open: a loader's message

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kTrainingBalls = 99;
 constexpr int kNormalStepsPerSecond = 60;
 constexpr int32_t kNotesRightEdge = 310;
 constexpr int32_t kNotesY = 80;
@@ -45,6 +44,7 @@ int playUntilDecided(PlayControls& controls)
             case StepResult::goOn:
                 break;
             case StepResult::ended:
+            case StepResult::cleared:
                 return kPlayEnded;
             case StepResult::recordDemo:
                 return kRecordRequested;
@@ -71,15 +71,10 @@ int runGame()
     if (!stageReady)
         return kPlayEnded;
     // The sequences that the steps ask for are shown while this loop runs.
-    const PlaySequencesInUse shown(shownPlaySequences());
+    static const PlaySequences shownTable = shownPlaySequences();
+    const PlaySequencesInUse shown(shownTable);
     startFps();
-    newGameProgress();
-    storeBallConstants(ball);
-    if (trainingMode)
-        progress.lives = kTrainingBalls;
-    quitRequested = false;
-
-    PlayControls controls;
+    PlayControls controls = beginPlay();
     const int result = playUntilDecided(controls);
     // Whatever comes next starts its stage first.
     stageReady = false;

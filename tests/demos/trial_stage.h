@@ -7,11 +7,26 @@
 
 #include "demo_list_playback.h"
 
+#include "common/demo_file.h"
+#include "common/encoding.h"
 #include "common/map_format.h"
+
+#include <string>
+#include <vector>
 
 class TrialStage : public DemoListPlayback {
 protected:
     static constexpr const char* kMapFile = "TRIAL.MAP";
+
+    // The steering of a demo kept with the tests; empty when it cannot be read.
+    static std::vector<uint8_t> keptSteering(const char* file)
+    {
+        const auto bytes = pomrel::readFileBytes(std::string(POMREL_KEPT_DEMOS) + "/" + file);
+        if (!bytes)
+            return {};
+        const pomrel::DemoParse parse = pomrel::parseDemoFile(*bytes);
+        return {parse.demo.inputRecord.begin(), parse.demo.inputRecord.end()};
+    }
 
     pomrel::MapFile trialMap() const
     {

@@ -20,6 +20,7 @@
 #include "screens/shown_play_sequences.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 class StateTest : public PlayTest {
@@ -34,12 +35,12 @@ protected:
         for (int i = 0; i < kSoundEffectSlots; ++i)
             soundEffects[i].handle = SampleHandle{kFirstHandle + uint32_t(i)};
         fillRunningList(list, 3);
-        playSequences = shownPlaySequences();
+        sequencesShown.emplace(shownTable);
     }
 
     void TearDown() override
     {
-        playSequences = PlaySequences::silent();
+        sequencesShown.reset();
         for (Sample& s : soundEffects)
             s.handle = SampleHandle::none;
         soundAvailable = false;
@@ -118,6 +119,8 @@ protected:
     }
 
     static constexpr uint32_t kFirstHandle = 100;
+    const PlaySequences shownTable = shownPlaySequences();
+    std::optional<PlaySequencesInUse> sequencesShown;
     RecordingSoundLibrary sound;
     InputScript script;
     AnimationList list;
