@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-#include <allegro.h>
-
 namespace {
 
 constexpr int32_t kTeleportSparks = 25;
@@ -67,11 +65,10 @@ void teleport(const Tile& tile, GameObject& b)
     playSequences().fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);
     const int32_t y = truncateToInt(b.y + 8);
-    const int32_t white = makecol(255, 255, 255);
     for (int32_t i = 0; i < kTeleportSparks; ++i) {
         const float vx = float(randomRange(-5, 5));
         const float vy = float(randomRange(-5, 5));
-        spawnSpark(x, y, white, vx, vy, kSparkLife);
+        spawnSpark(x, y, Rgb{255, 255, 255}, vx, vy, kSparkLife);
     }
 }
 

@@ -47,10 +47,10 @@ protected:
         std::vector<Seen> seen;
         for (std::size_t i = from; i < steering.size(); ++i) {
             const AttemptResult r = stepAttempt(steering[i]);
-            seen.push_back({r, ball.vx, currentMap.camX, currentMap.camY,
-                            int32_t(std::count_if(particles.begin(), particles.end(),
-                                                  [](const Particle& p) { return p.alive; })),
-                            mapEnemies[1].x});
+            seen.push_back(
+                {r, ball.vx, currentMap.camX, currentMap.camY,
+                 int32_t(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; })),
+                 mapEnemies[1].x});
             if (r.end != AttemptEnd::running)
                 break;
         }
