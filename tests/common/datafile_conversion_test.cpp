@@ -52,6 +52,7 @@ struct Case {
     Bytes bytes;
     int count;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ItemTest : public testing::TestWithParam<Case> {};
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Case {
@@ -9,6 +12,12 @@ struct Case {
     int value;
     bool inRange;
 };
+
+// Names the case in test lists by its text and result, not by its bytes.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << testing::PrintToString(std::string(c.text)) << " reads " << c.value << (c.inRange ? "" : " out of range");
+}
 
 class NumberTextTest : public testing::TestWithParam<Case> {};
 

@@ -5,6 +5,10 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
 
+#include "../support/write_faults/save_failures.h"
+
+#include <QDir>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,4 +284,20 @@ TEST_F(FilesTest, SavingOverALongerFileLeavesOnlyTheNewMap)
 {
     ASSERT_TRUE(pomrel::writeFileBytes("over.map", std::vector<uint8_t>(500, 0x55)));
     EXPECT_EQ(save("over.map"), startDocumentBytes());
+}
+
+TEST_F(FilesTest, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    const std::vector<uint8_t> old(500, 0x55);
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        ASSERT_TRUE(pomrel::writeFileBytes("kept.map", old));
+        const auto namesBefore = QDir(".").entryList(QDir::Files);
+        {
+            SaveFailing failing(failure, "kept.map");
+            EXPECT_EQ(save("kept.map"), old);
+        }
+        EXPECT_EQ(messages->shown.last(), "Unable to save MAP FILE: kept.map");
+        EXPECT_EQ(QDir(".").entryList(QDir::Files), namesBefore);
+    }
 }

@@ -2,6 +2,7 @@
 #include "launcher_folder.h"
 
 #include "../support/number_bytes.h"
+#include "../support/write_faults/save_failures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,6 +250,58 @@ TEST_F(LauncherTest, SettingsFileThatCannotBeWrittenIsReportedAndTheLaunchGoesOn
     expectStarted("PMR11_HD16");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"BIN", "SETTINGS.DAT", "loader.dat"}));
+}
+
+// The error the system gives for each failure point of a save.
+int errorOf(const SaveFailure& failure)
+{
+    switch (failure.point) {
+    case WRITE_FAULT_CREATE:
+    case WRITE_FAULT_MID_FILE:
+        return ENOSPC;
+    case WRITE_FAULT_NONE:
+        return EACCES;
+    default:
+        return EIO;
+    }
+}
+
+TEST_F(LauncherTest, AFailedSettingsWriteIsReportedAndKeepsTheOldFile)
+{
+    const auto stored = numberBytes({1, 0, 0, 1, 0, 1});
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        putFile(folder_.file("settings.dat"), stored);
+        messages_.clear();
+        {
+            SaveFailing failing(failure, folder_.file("settings.dat"));
+            openDialog().cmdLaunchPomrel->click();
+        }
+        ASSERT_EQ(messages_.size(), 1u);
+        const int error = errorOf(failure);
+        EXPECT_EQ(messages_[0].prompt, "Error: " + std::to_string(error) + " (" + std::strerror(error) + ")");
+        EXPECT_EQ(fileBytes(folder_.file("settings.dat")), stored);
+        EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"BIN", "loader.dat", "settings.dat"}));
+    }
+}
+
+// The launcher may be installed where its user can write its two files but
+// not make new ones beside them: they are then overwritten where they are.
+TEST_F(LauncherTest, FilesInAFolderThatRefusesNewNamesAreWrittenInPlace)
+{
+    putFile(folder_.file("settings.dat"), numberBytes({1, 0, 0, 1, 0, 1}));
+    putFile(folder_.file("loader.dat"), numberBytes({1, 1, 1}));
+    frmLoader& form = openDialog();
+    form.cmbResolution->setCurrentIndex(0);
+    form.chkFullscreen->click();
+    armWriteFault(WRITE_FAULT_FOLDER_REFUSES, "");
+    form.cmdLaunchPomrel->click();
+    armWriteFault(WRITE_FAULT_NONE, "");
+
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(bytesAsNumbers(fileBytes(folder_.file("settings.dat"))), (Numbers{1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(bytesAsNumbers(fileBytes(folder_.file("loader.dat"))), (Numbers{0, 1, 1}));
+    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"BIN", "loader.dat", "settings.dat"}));
 }
 
 struct BadStoredValues {
