@@ -40,7 +40,8 @@ void loadSettingsFile()
     pomrel::ByteReader reader(*bytes);
     for (bool* flag : kFlags)
         *flag = reader.readBool();
-    applyScreenMode();
+    // Start-up has just built the colour table over the same palette.
+    applyScreenMode(ColourTable::keepForSamePalette);
 }
 
 void saveSettingsFile()

@@ -156,10 +156,12 @@ struct Reached {
     {
         jumps += !before.jumping && ball.jumping;
         deaths += before.alive && !ball.alive;
-        teleports += ball.alive && before.alive && (std::abs(ball.x - before.x) > 32 || std::abs(ball.y - before.y) > 40);
+        teleports +=
+            ball.alive && before.alive && (std::abs(ball.x - before.x) > 32 || std::abs(ball.y - before.y) > 40);
         clears += result == StepResult::ended && ball.alive;
         for (int32_t i = 0; i < mapEnemyCount; ++i)
-            enemyHits += mapEnemies[i].anim.sequence == 1 && mapEnemies[i].anim.frame == 0 && mapEnemies[i].anim.ticksLeft > 0;
+            enemyHits +=
+                mapEnemies[i].anim.sequence == 1 && mapEnemies[i].anim.frame == 0 && mapEnemies[i].anim.ticksLeft > 0;
     }
 };
 
@@ -294,7 +296,8 @@ pomrel::MapFile installedMap(const std::string& file)
 {
     const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + file));
     EXPECT_TRUE(bytes.has_value()) << file;
-    const pomrel::MapParse parsed = pomrel::parseMapFile(bytes ? *bytes : std::vector<uint8_t>{}, pomrel::MagicCheck::anyCase);
+    const pomrel::MapParse parsed =
+        pomrel::parseMapFile(bytes ? *bytes : std::vector<uint8_t>{}, pomrel::MagicCheck::anyCase);
     EXPECT_EQ(parsed.status, pomrel::ParseStatus::ok) << file;
     return parsed.map;
 }
