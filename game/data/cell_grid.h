@@ -61,8 +61,8 @@ private:
     int32_t column(int64_t x) const { return int32_t(std::clamp<int64_t>(x >> cellShift, 0, columns - 1)); }
     int32_t row(int64_t y) const { return int32_t(std::clamp<int64_t>(y >> cellShift, 0, rows - 1)); }
 
-    // More cells than a query looks at in one go; such a query (or an empty
-    // grid) walks all the numbers instead.
+    // More cells than a query merges in one go: a wider query sorts what
+    // its cells hold.
     static constexpr int32_t kMaxQueryLists = 16;
 
     int32_t cellShift = 5;
@@ -73,7 +73,7 @@ private:
     std::vector<int32_t> cellItems;
     // Items that would fill too many cells: every query visits them.
     std::vector<int32_t> everywhere;
-    // Every number, for queries too wide to merge cell by cell.
+    // Every number, for queries that meet most of the grid.
     std::vector<int32_t> all;
     const void* source = nullptr;
     int32_t sourceCount = -1;
@@ -82,33 +82,55 @@ private:
 template <typename Visit>
 void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
 {
+    const auto visitAll = [&] {
+        for (int32_t n : all)
+            visit(n);
+    };
+    if (columns == 0)
+        return visitAll();
+    const int32_t c0 = column(area.x0), c1 = column(area.x1);
+    const int32_t r0 = row(area.y0), r1 = row(area.y1);
+    const int64_t cells = int64_t(c1 - c0 + 1) * (r1 - r0 + 1);
+    // A query that meets most of the grid walks everything: it is as cheap.
+    if (cells * 4 > columns * rows)
+        return visitAll();
+
     struct Run {
         const int32_t* at;
         const int32_t* end;
     };
     std::array<Run, kMaxQueryLists + 1> runs;
     int32_t runCount = 0;
-    if (columns > 0) {
-        const int32_t c0 = column(area.x0), c1 = column(area.x1);
-        const int32_t r0 = row(area.y0), r1 = row(area.y1);
-        if (int64_t(c1 - c0 + 1) * (r1 - r0 + 1) <= kMaxQueryLists) {
-            for (int32_t r = r0; r <= r1; ++r) {
-                for (int32_t c = c0; c <= c1; ++c) {
-                    const int64_t cell = r * columns + c;
-                    const int32_t begin = cellStart[std::size_t(cell)];
-                    const int32_t end = cellStart[std::size_t(cell) + 1];
-                    if (begin != end)
-                        runs[std::size_t(runCount++)] = {cellItems.data() + begin, cellItems.data() + end};
-                }
-            }
-            if (!everywhere.empty())
-                runs[std::size_t(runCount++)] = {everywhere.data(), everywhere.data() + everywhere.size()};
-        } else {
-            runs[std::size_t(runCount++)] = {all.data(), all.data() + all.size()};
+    std::size_t listed = everywhere.size();
+    for (int32_t r = r0; r <= r1; ++r) {
+        for (int32_t c = c0; c <= c1; ++c) {
+            const std::size_t cell = std::size_t(r * columns + c);
+            const int32_t begin = cellStart[cell], end = cellStart[cell + 1];
+            listed += std::size_t(end - begin);
+            if (begin != end && runCount < kMaxQueryLists)
+                runs[std::size_t(runCount)] = {cellItems.data() + begin, cellItems.data() + end};
+            runCount += begin != end;
         }
-    } else {
-        runs[std::size_t(runCount++)] = {all.data(), all.data() + all.size()};
     }
+    if (listed >= all.size())
+        return visitAll();
+
+    if (runCount > kMaxQueryLists) {
+        // Many cells (a whole view): their items gathered, sorted and each taken once.
+        std::vector<int32_t> near(everywhere);
+        near.reserve(listed);
+        for (int32_t r = r0; r <= r1; ++r) {
+            const std::size_t first = std::size_t(r * columns + c0), last = std::size_t(r * columns + c1);
+            near.insert(near.end(), cellItems.begin() + cellStart[first], cellItems.begin() + cellStart[last + 1]);
+        }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (int32_t n : near)
+            visit(n);
+        return;
+    }
+    if (!everywhere.empty())
+        runs[std::size_t(runCount++)] = {everywhere.data(), everywhere.data() + everywhere.size()};
 
     // Each run is ascending; taking the smallest head each time gives the
     // items in number order, and one item met in several cells comes once.

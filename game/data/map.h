@@ -3,6 +3,7 @@
 // tileset that it names.
 #pragma once
 
+#include "data/anim_groups.h"
 #include "data/cell_grid.h"
 #include "play/box.h"
 #include "play/game_object.h"
@@ -90,6 +91,12 @@ public:
     // looks only at those near it (data/map_index.h keeps them current).
     CellGrid tileGrid;
     CellGrid bonusGrid;
+    // From a stage start until the map changes (play/map_anims.h): the tile
+    // and pick-up players stepped as groups, and the tiles by where they are
+    // drawn.
+    AnimGroups tileAnims;
+    AnimGroups bonusAnims;
+    CellGrid drawGrid;
 
 private:
     // The state before any map is loaded: gravity 0.4, no arrays, no names.

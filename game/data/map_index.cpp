@@ -42,6 +42,14 @@ void refreshTileGrid(Map& map)
     });
 }
 
+void indexDrawnTiles(Map& map)
+{
+    rebuild(map.drawGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
+        a = areaOf(t.top.x, t.top.y, t.anim.cellW, t.anim.cellH);
+        return true;
+    });
+}
+
 void refreshBonusGrid(Map& map)
 {
     rebuild(map.bonusGrid, map, map.bonuses.get(), map.bonusCount, [](const Bonus& b, GridArea& a) {
@@ -54,6 +62,10 @@ void refreshBonusGrid(Map& map)
 
 void indexMap(Map& map)
 {
+    // New or changed tables: their players are their own until the stage starts.
+    map.tileAnims.clear();
+    map.bonusAnims.clear();
+    map.drawGrid.clear();
     map_index_detail::refreshTileGrid(map);
     map_index_detail::refreshBonusGrid(map);
 }

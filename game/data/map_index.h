@@ -22,6 +22,8 @@ extern std::function<void(int32_t count, const std::function<void(int32_t)>& vis
 namespace map_index_detail {
 void refreshTileGrid(Map& map);
 void refreshBonusGrid(Map& map);
+// The tiles by the area their animation cells cover.
+void indexDrawnTiles(Map& map);
 
 template <typename Visit>
 void visit(const CellGrid& grid, int32_t count, const GridArea& area, Visit&& visit)

@@ -1,8 +1,9 @@
 // The map's index must not change play in any way: every stage of every
 // installed stage set, and big stages made of copies of one, are played
 // with the same steering twice, once through the index and once walking
-// the whole tile and pick-up tables as contact tests always could, and the
-// whole state of play is compared after every step.
+// the whole tile and pick-up tables as contact tests always could (and
+// stepping every tile's animation on its own), and the whole state of play
+// is compared after every step, the world as drawn every few steps.
 #include "../support/tiled_map.h"
 
 #include "common/map_format.h"
@@ -19,10 +20,12 @@
 #include "play/camera.h"
 #include "play/game_graphics.h"
 #include "play/game_state.h"
+#include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
+#include "play/world_drawing.h"
 #include "screens/message_box.h"
 
 #include <allegro.h>
@@ -85,10 +88,10 @@ uint64_t playStateHash()
     for (int32_t i = 0; i < mapEnemyCount; ++i)
         h.add(static_cast<const GameObject&>(mapEnemies[i]));
     for (int32_t i = 0; i < currentMap.mapTileCount; ++i)
-        h.add(currentMap.mapTiles[i].anim);
+        h.add(shownTileAnim(currentMap, i));
     for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
         h.add(currentMap.bonuses[i].alive);
-        h.add(currentMap.bonuses[i].anim);
+        h.add(shownBonusAnim(currentMap, i));
     }
     for (const Particle& p : particles) {
         h.add(p.alive);
@@ -114,6 +117,17 @@ uint64_t playStateHash()
     h.add(quitRequested);
     h.add(inputIndex);
     return h.hash;
+}
+
+uint64_t screenHash()
+{
+    uint64_t hash = 0;
+    for (int y = 0; y < virtualScreen->h; ++y) {
+        const auto* row = reinterpret_cast<const uint16_t*>(virtualScreen->line[y]);
+        for (int x = 0; x < virtualScreen->w; ++x)
+            hash = hash * 31 + row[x];
+    }
+    return hash;
 }
 
 // Steering that a player might give: right more often than left, each held
@@ -251,6 +265,11 @@ protected:
             const Ball before = ball;
             const StepResult result = playStep(controls);
             hashes.push_back(playStateHash());
+            // What the world looks like now and then: the tiles shown, and how.
+            if (i % 8 == 0) {
+                drawWorld(currentMap);
+                hashes.push_back(screenHash());
+            }
             reached.afterStep(before, result);
             if (result != StepResult::goOn) {
                 startAttempt(mapFile);
