@@ -1,5 +1,6 @@
 #include "state_fixture.h"
 
+#include "data/map_index.h"
 #include "play/bonus_pickup.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
             b.bitmap = placed[i].bitmap;
             b.alive = true;
         }
+        indexMap(currentMap);
     }
 
     // Dots that fall back (every pick-up) and sparks that fly straight (the
