@@ -132,23 +132,6 @@ void writeBool(std::ostream& out, bool flag) { writeInt(out, flag ? 1 : 0); }
 
 void writeRaw(std::ostream& out, std::string_view text) { out.write(text.data(), std::streamsize(text.size())); }
 
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // A read error (a folder opens like a file) throws out of the stream
-    // buffer rather than setting a state flag.
-    try {
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
-            return std::nullopt;
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-}
-
 bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes)
 {
     const std::string temp = path + ".tmp" + std::to_string(::getpid());

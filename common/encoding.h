@@ -3,6 +3,8 @@
 // single-byte characters, flags the number 1 or 0, magics raw characters.
 #pragma once
 
+#include "common/file_reading.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -71,8 +73,8 @@ void writeString(std::ostream& out, std::string_view text);
 void writeBool(std::ostream& out, bool flag);
 void writeRaw(std::ostream& out, std::string_view text);
 
-// Whole-file access. The path is used as given (resolve it first).
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
+// Whole-file reading (readFileBytes) lives in file_reading.h. The path is
+// used as given (resolve it first).
 // Writes through a temporary file and a rename, so a failed write leaves an
 // existing file as it was. Returns false on any failure.
 bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes);

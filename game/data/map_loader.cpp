@@ -1,6 +1,5 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
-#include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_background.h"
@@ -181,7 +180,7 @@ bool loadMap(const char* fileName)
     log("Loading Map: " + name);
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    const auto bytes = pomrel::readFileInside("DATA\\" + name, pomrel::kMaxMapFileBytes);
     if (!bytes) {
         refuseMapFile(name, false);
         return false;

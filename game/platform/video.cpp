@@ -1,7 +1,6 @@
 #include "video.h"
 
 #include "build_config.h"
-#include "common/paths.h"
 #include "data/settings.h"
 #include "fps.h"
 #include "log.h"
@@ -87,7 +86,7 @@ bool createPages(int w, int h)
 // so translucent drawing still has a table.
 void setPaletteAndTable()
 {
-    BITMAP* paletteSource = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\POMREL.BMP").c_str(), gamePalette);
+    BITMAP* paletteSource = loadPicture("BITMAP\\GENERAL\\POMREL.BMP", gamePalette);
     if (paletteSource) {
         destroy_bitmap(paletteSource);
     } else {

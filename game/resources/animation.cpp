@@ -2,7 +2,6 @@
 
 #include "common/animation_format.h"
 #include "common/encoding.h"
-#include "common/paths.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
@@ -32,7 +31,7 @@ bool AnimationList::loadAnimation(const char* path)
     logger.writeLog(cat("Loading Animation: ", path));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(path));
+    const auto bytes = pomrel::readFileInside(path, pomrel::kMaxAnimationFileBytes);
     if (!bytes)
         return failLoad(path);
     // Parsed in full before the list is touched, so a damaged file leaves the

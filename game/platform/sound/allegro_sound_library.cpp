@@ -185,7 +185,8 @@ SongHandle AllegroSoundLibrary::loadSong(const char* fileName)
             return SongHandle::none;
     }
     // Decoding takes a while; the pump goes on meanwhile.
-    auto bytes = pomrel::readFileBytes(pomrel::resolvePath(fileName));
+    // Song names come from stage maps, which players share.
+    auto bytes = pomrel::readFileInside(fileName, pomrel::kDefaultReadLimit);
     if (!bytes)
         return SongHandle::none;
     auto song = ModuleSong::fromBytes(*bytes);
