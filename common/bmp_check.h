@@ -23,17 +23,17 @@ inline constexpr std::size_t kMaxPictureBytes = kBmpHeadBytes + std::size_t(kMax
 
 enum class BmpFault {
     none,
-    tooShort,      // not even the two headers
-    notBmp,        // no "BM" signature
-    headerSize,    // an info header of another size
-    size,          // width or height outside 1..8192
-    planes,        // planes other than 1
-    bitsPerPixel,  // bits per pixel not allowed with the compression
-    compression,   // unknown compression
-    paletteCount,  // more colours than the bits per pixel can index
-    dataOffset,    // pixel data that starts inside the headers or past the end
-    pixelData,     // the file ends before the last row
-    rleRun,        // a run, skip or absolute block leaving the picture or the file
+    tooShort,     // not even the two headers
+    notBmp,       // no "BM" signature
+    headerSize,   // an info header of another size
+    size,         // width or height outside 1..8192
+    planes,       // planes other than 1
+    bitsPerPixel, // bits per pixel not allowed with the compression
+    compression,  // unknown compression
+    paletteCount, // more colours than the bits per pixel can index
+    dataOffset,   // pixel data that starts inside the headers or past the end
+    pixelData,    // the file ends before the last row
+    rleRun,       // a run, skip or absolute block leaving the picture or the file
 };
 
 struct BmpCheck {

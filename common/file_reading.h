@@ -42,8 +42,7 @@ private:
 
 // The whole file; nothing when it is missing, not a regular file, larger
 // than maxBytes or cannot be read. The path is used as given (resolve it first).
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path,
-                                                  std::size_t maxBytes = kDefaultReadLimit);
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::size_t maxBytes = kDefaultReadLimit);
 
 // readFileBytes for a name read from a data file: nothing when the name
 // leads out of the working directory (see resolveInside).

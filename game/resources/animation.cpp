@@ -6,6 +6,7 @@
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
+#include <limits>
 #include <utility>
 
 AnimationList goldAnim;
@@ -117,7 +118,11 @@ void AnimPlayer::stepAnim()
         running = false;
         return;
     }
-    if (--ticksLeft > 0)
+    // A negative duration from a file counts as one step. The count stops at
+    // INT_MIN rather than overflow.
+    if (ticksLeft > std::numeric_limits<int32_t>::min())
+        --ticksLeft;
+    if (ticksLeft > 0)
         return;
 
     const int32_t lastFrame = current->frameCount - 1;

@@ -68,7 +68,7 @@ int memoryEof(void* userdata)
 
 int memoryError(void*) { return 0; }
 
-PACKFILE_VTABLE memoryVtable = {memoryClose, memoryGetc,  memoryUngetc, memoryRead, memoryPutc,
+PACKFILE_VTABLE memoryVtable = {memoryClose, memoryGetc, memoryUngetc, memoryRead, memoryPutc,
                                 memoryWrite, memorySeek, memoryEof,    memoryError};
 
 } // namespace

@@ -47,7 +47,9 @@ TEST_F(FileReading, MemoryThatRunsOutIsAFailedRead)
     GTEST_SKIP() << "the address sanitizer ends the program on an allocation this large";
 #endif
     // A sparse file far larger than memory, read without a bound of its own.
-    { std::ofstream("HUGE"); }
+    {
+        std::ofstream("HUGE");
+    }
     std::error_code error;
     fs::resize_file("HUGE", uint64_t(1) << 40, error);
     if (error)

@@ -128,14 +128,14 @@ protected:
         if (!loader.folder.empty())
             up += "..\\";
         return {
-            outside + "/OUT" + ext,                                       // absolute
-            up + fs::path(outside).filename().string() + "\\OUT" + ext,  // up and out
-            "\\dev\\zero",                                                // absolute, Windows style
-            "..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\zero",              // up to a device
+            outside + "/OUT" + ext,                                     // absolute
+            up + fs::path(outside).filename().string() + "\\OUT" + ext, // up and out
+            "\\dev\\zero",                                              // absolute, Windows style
+            "..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\zero",            // up to a device
             "..\\..\\..\\..\\..\\..\\etc\\hostname",
-            "C:\\OUT" + ext,                                              // drive letter
-            "LINK" + ext,                                                 // link out of the folder
-            "ZERO" + ext,                                                 // link to a device
+            "C:\\OUT" + ext, // drive letter
+            "LINK" + ext,    // link out of the folder
+            "ZERO" + ext,    // link to a device
             "FIFO" + ext,
             "DIR" + ext,
         };
