@@ -10,8 +10,8 @@ namespace bmp_bytes {
 using Bytes = std::vector<uint8_t>;
 
 // Field offsets in a file with the 40-byte info header.
-inline constexpr std::size_t kDataOffsetAt = 10, kInfoSizeAt = 14, kWidthAt = 18, kHeightAt = 22, kPlanesAt = 26, kBitsAt = 28,
-                      kCompressionAt = 30, kColoursAt = 46;
+inline constexpr std::size_t kDataOffsetAt = 10, kInfoSizeAt = 14, kWidthAt = 18, kHeightAt = 22, kPlanesAt = 26,
+                             kBitsAt = 28, kCompressionAt = 30, kColoursAt = 46;
 
 inline void put(Bytes& b, std::size_t at, uint32_t v, int n = 4)
 {
