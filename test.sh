@@ -25,4 +25,4 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L unit
 
 # The record parsers under libFuzzer for a bounded time.
-fuzz/run.sh
+fuzz/run.sh "${POMREL_FUZZ_SECONDS:-10}"

@@ -1,5 +1,6 @@
-// Writes a few well-formed maps, tilesets and demos as starting inputs for the fuzz
-// targets, made by the writers so that they follow the formats as they are.
+// Writes a few well-formed files as starting inputs for the fuzz targets,
+// made by the writers so that they follow the formats as they are. Each is
+// named after the target it seeds: TARGET.something.
 #include "common/demo_file.h"
 #include "common/encoding.h"
 #include "common/map_format.h"
@@ -12,13 +13,11 @@ using namespace pomrel;
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: write_fuzz_seeds MAP_DIR TILESET_DIR DEMO_DIR\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_fuzz_seeds FOLDER\n");
         return 2;
     }
-    const std::string mapDir = argv[1];
-    const std::string tilesetDir = argv[2];
-    const std::string demoDir = argv[3];
+    const std::string dir = std::string(argv[1]) + "/";
 
     MapFile empty;
     empty.mapName = "Empty";
@@ -40,10 +39,13 @@ int main(int argc, char** argv)
     TilesetFile tileset{
         {{"BITMAP\\TILES\\grass.bmp", "", 16, 16}, {"BITMAP\\TILES\\spring.bmp", "DATA\\SPRING.ANM", 16, 16}}};
 
-    bool ok = writeFileBytes(mapDir + "/empty.map", writeMapFile(empty));
-    ok = writeFileBytes(mapDir + "/full.map", writeMapFile(full)) && ok;
-    ok = writeFileBytes(tilesetDir + "/two.tset", writeTilesetFile(tileset)) && ok;
-    ok = writeFileBytes(tilesetDir + "/none.tset", writeTilesetFile({})) && ok;
+    bool ok = true;
+    for (const char* target : {"map_format", "editor_map", "game_map"}) {
+        ok = writeFileBytes(dir + target + ".empty", writeMapFile(empty)) && ok;
+        ok = writeFileBytes(dir + target + ".full", writeMapFile(full)) && ok;
+    }
+    ok = writeFileBytes(dir + "tileset_format.two", writeTilesetFile(tileset)) && ok;
+    ok = writeFileBytes(dir + "tileset_format.none", writeTilesetFile({})) && ok;
     DemoFile demo;
     demo.mapFile = "STAGE01.MAP";
     demo.mapName = "Seed";
@@ -51,6 +53,6 @@ int main(int argc, char** argv)
     demo.cups = 1;
     for (std::size_t i = 0; i < kDemoSteps; ++i)
         demo.inputRecord[i] = uint8_t(i / 60 % 3);
-    ok = writeFileBytes(demoDir + "/seed.pdm", writeDemoFile(demo)) && ok;
+    ok = writeFileBytes(dir + "demo_file.seed", writeDemoFile(demo)) && ok;
     return ok ? 0 : 1;
 }

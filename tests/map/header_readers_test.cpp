@@ -52,7 +52,7 @@ TEST_F(MapTest, HeaderReadersTakeOnlyTheFrontOfHugeFiles)
     // that stops at the header gets the titles above.
     EXPECT_FALSE(loadMap("HUGE.MAP"));
     EXPECT_FALSE(loadDemo("DEMOS\\HUGE.PDM"));
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, std::string>>{
-                         {"LOAD MAP ERROR", "Unable to load MAP FILE: HUGE.MAP"},
-                         {"Error", "Unable to open DEMOS\\HUGE.PDM"}}));
+    EXPECT_EQ(boxes,
+              (std::vector<std::pair<std::string, std::string>>{{"LOAD MAP ERROR", "Unable to load MAP FILE: HUGE.MAP"},
+                                                                {"Error", "Unable to open DEMOS\\HUGE.PDM"}}));
 }
