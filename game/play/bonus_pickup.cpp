@@ -24,7 +24,7 @@ constexpr int32_t kCellHeight = 16;
 PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonus.bitmap ? bonus.bitmap->h : kCellHeight}; }
 
 // Sparks fly out straight; they follow the extra ball.
-void sparkOut(const Bonus& bonus, int32_t colour)
+void sparkOut(const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -36,7 +36,7 @@ void sparkOut(const Bonus& bonus, int32_t colour)
 }
 
 // Every pick-up throws up dots that fall back.
-void sparkleUp(const Bonus& bonus, int32_t colour)
+void sparkleUp(const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -48,7 +48,7 @@ void sparkleUp(const Bonus& bonus, int32_t colour)
     }
 }
 
-void takeGold(const Ball& b, const Bonus& bonus, int32_t yellow)
+void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
 {
     soundEffects[SND_GOLD].playSample();
     ++progress.gold;
@@ -77,7 +77,7 @@ void collectBonuses(Ball& b)
 {
     if (!currentMap.bonuses)
         return;
-    const int32_t yellow = makecol(255, 255, 0);
+    constexpr Rgb yellow{255, 255, 0};
     for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
         Bonus& bonus = currentMap.bonuses[i];
         if (!bonus.alive || !overlaps(bonusRect(bonus), placedBox(b.bodyBox, b)))
