@@ -46,6 +46,6 @@ phase "whole-program tests" --after build ctest --test-dir build --output-on-fai
 phase "sanitizer build" sanitizer_build
 phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
 # The record parsers under libFuzzer for a bounded time.
-phase "fuzz" fuzz/run.sh
+phase "fuzz" fuzz/run.sh "${POMREL_FUZZ_SECONDS:-10}"
 
 phase_summary

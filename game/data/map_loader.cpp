@@ -1,6 +1,5 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
-#include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_background.h"
@@ -21,14 +20,12 @@ using pomrel::EnemyRecord;
 using pomrel::MapFile;
 using pomrel::TileRecord;
 
-// No tool of the system can store a size above this (the editor and the
-// data-file creator hold 16-bit numbers), and a size below 1 leaves no
-// background to draw.
-constexpr int32_t kMaxMapCells = 32767;
-
+// The editor makes maps of at most kMaxMapSide cells a side; a larger one
+// would only ask for a background strip of hundreds of megabytes. A size
+// below 1 leaves no background to draw.
 bool sizeFits(const MapFile& m)
 {
-    return m.width >= 1 && m.width <= kMaxMapCells && m.height >= 1 && m.height <= kMaxMapCells;
+    return m.width >= 1 && m.width <= pomrel::kMaxMapSide && m.height >= 1 && m.height <= pomrel::kMaxMapSide;
 }
 
 void log(const std::string& text) { logger.writeLog(text.c_str()); }
@@ -187,7 +184,7 @@ bool loadMap(const char* fileName)
     log("Loading Map: " + name);
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    const auto bytes = pomrel::readFileInside("DATA\\" + name, pomrel::kMaxMapFileBytes);
     if (!bytes) {
         refuseMapFile(name, false);
         return false;

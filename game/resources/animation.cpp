@@ -2,12 +2,12 @@
 
 #include "common/animation_format.h"
 #include "common/encoding.h"
-#include "common/paths.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 AnimationList goldAnim;
@@ -33,7 +33,7 @@ bool AnimationList::loadAnimation(const char* path)
     logger.writeLog(cat("Loading Animation: ", path));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(path));
+    const auto bytes = pomrel::readFileInside(path, pomrel::kMaxAnimationFileBytes);
     if (!bytes)
         return failLoad(path);
     // Parsed in full before the list is touched, so a damaged file leaves the
@@ -119,7 +119,11 @@ void AnimPlayer::stepAnim()
         running = false;
         return;
     }
-    if (--ticksLeft > 0)
+    // A negative duration from a file counts as one step. The count stops at
+    // INT_MIN rather than overflow.
+    if (ticksLeft > std::numeric_limits<int32_t>::min())
+        --ticksLeft;
+    if (ticksLeft > 0)
         return;
 
     const int32_t lastFrame = current->frameCount - 1;

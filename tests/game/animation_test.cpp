@@ -70,6 +70,7 @@ const std::vector<SequenceShape> kSequences = {
     /* 6 */ {{2, 2}, 7, 0},  // loopTo beyond the frames
     /* 7 */ {{1}, -1, 42},   // next beyond the list
     /* 8 */ {{}, 0, 0},      // no frames
+    /* 9 */ {{INT_MIN, -5, 2}, 0, 0},
 };
 
 class AnimPlayerTest : public ::testing::Test {
@@ -119,6 +120,10 @@ TEST_F(AnimPlayerTest, SteppingTable)
          {{5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}}},
         {"loopTo beyond the frames stops", 6, {{6, 0, true, 2}, {6, 1, true, 2}, {6, 1, false, 3}}},
         {"next beyond the list stops", 7, {{7, 0, true, 1}, {7, 0, false, 3}}},
+        // As stored files may hold them; counting INT_MIN down must not overflow.
+        {"negative durations show one step",
+         9,
+         {{9, 0, true, 1}, {9, 1, true, 1}, {9, 2, true, 2}, {9, 0, true, 1}, {9, 1, true, 1}}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -166,7 +171,7 @@ TEST_F(AnimPlayerTest, RequestsTheListCannotPlayAreIgnored)
 {
     play(0, 10);
     const State before = stateOf(player);
-    for (int32_t s : {8, 9, -1, INT32_MAX})
+    for (int32_t s : {8, 10, -1, INT32_MAX})
         player.playAnim(s);
     EXPECT_EQ(stateOf(player), before);
 

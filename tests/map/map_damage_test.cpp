@@ -135,6 +135,9 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         {"width 0", withSize(0, 15), false, {}},
         {"negative height", withSize(20, -3), false, {}},
         {"width beyond any tool", withSize(40000, 15), false, {}},
+        {"wider than the editor makes", withSize(2048, 15), false, {}},
+        {"taller than the editor makes", withSize(20, 2048), false, {}},
+        {"largest size", withSize(2047, 2047), true, [] { EXPECT_EQ(currentMap.background->w, 2047 * 16); }},
         {"smallest size", withSize(1, 1), true, [] { EXPECT_EQ(currentMap.background->w, 16); }},
     };
 
