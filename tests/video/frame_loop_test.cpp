@@ -50,9 +50,8 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
 }
 
 // SIGTERM raised into a screen that never ends by itself: the screen is left
-// between two steps, once; before the stored files are loaded the signal
-// waits, and the shutdown's own screens run on.
-TEST_F(FrameLoopTest, ASignalLeavesTheRunningScreenOnceLoadingIsDone)
+// between two steps, once, and the shutdown's own screens run on.
+TEST_F(FrameLoopTest, ASignalLeavesTheRunningScreenOnce)
 {
     useBuild("LD16");
     int steps = 0;
@@ -62,9 +61,7 @@ TEST_F(FrameLoopTest, ASignalLeavesTheRunningScreenOnceLoadingIsDone)
     installQuitSignals();
     std::raise(SIGTERM);
     ASSERT_TRUE(quitSignalled());
-    EXPECT_NO_THROW(pollInput());
 
-    startLeavingOnQuit();
     EXPECT_THROW(runFrameLoop([&] { return ++steps == 1000; }, [] {}), QuitRequested);
     EXPECT_EQ(steps, 0);
     EXPECT_NO_THROW(runFrameLoop([&] { return ++steps == 3; }, [] {}));
