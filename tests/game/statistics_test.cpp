@@ -81,6 +81,23 @@ TEST_F(StatisticsFile, LoadingAppliesNoCapAndShortFilesEndInZeros)
     EXPECT_EQ(stats.superBall, 0);
 }
 
+// The largest stored second used to overflow on the next count and then
+// never reach 60 again, so play time stopped for good.
+TEST_F(StatisticsFile, StoredValuesTheGameNeverWritesStillCountOn)
+{
+    writeFile("stats.dat", numberBytes({-4, 0, -1, 12, INT_MAX}));
+    loadStats();
+    EXPECT_EQ(stats.gamesStarted, 0);
+    EXPECT_EQ(stats.ballsLost, 0);
+    EXPECT_EQ(stats.playSeconds, 59);
+    countStats = true;
+    countPlaySecond();
+    EXPECT_EQ(stats.playMinutes, 13);
+    EXPECT_EQ(stats.playSeconds, 0);
+    countPlaySecond();
+    EXPECT_EQ(stats.playSeconds, 1);
+}
+
 TEST_F(StatisticsFile, FailedSaveIsSilentAndKeepsTheOldFile)
 {
     const Bytes old = numberBytes({7, 6, 5, 4, 3, 2, 1, 0, 0, 1});

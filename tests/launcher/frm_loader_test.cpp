@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,41 @@ TEST_F(LauncherTest, ExitStoresTheListsAndLeavesTheSettingsFileAsItWas)
     openDialog();
     EXPECT_TRUE(form_->chkFullscreen->isChecked());
     EXPECT_EQ(form_->cmbColorDepth->currentText(), "8 bit");
+}
+
+TEST_F(LauncherTest, ReturnLaunchesFromEveryControlButAFocusedExit)
+{
+    struct Case {
+        const char* control;
+        Qt::Key key;
+        bool launches;
+    };
+    for (const Case& c : {Case{"cmbResolution", Qt::Key_Return, true}, Case{"cmbRenderingMethod", Qt::Key_Return, true},
+                          Case{"cmbColorDepth", Qt::Key_Enter, true}, Case{"chkFullscreen", Qt::Key_Return, true},
+                          Case{"cmdLaunchPomrel", Qt::Key_Return, true}, Case{"cmdExit", Qt::Key_Return, false}}) {
+        SCOPED_TRACE(c.control);
+        LauncherFolder folder;
+        frmLoader form(folder.path());
+        form.setMessageHandler([this](const QString& title, const QString& prompt) {
+            messages_.push_back({title.toStdString(), prompt.toStdString()});
+        });
+        form.show();
+        EXPECT_TRUE(form.cmdLaunchPomrel->isDefault());
+        auto* control = form.findChild<QWidget*>(c.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+
+        QTest::keyClick(control, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        ASSERT_FALSE(form.isVisible());
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(folder.file("loader.dat"))));
+        EXPECT_EQ(QFile::exists(QString::fromStdString(folder.file("SETTINGS.DAT"))), c.launches);
+        if (c.launches)
+            EXPECT_TRUE(folder.waitForStart("PMR11_HD16"));
+        else
+            EXPECT_TRUE(folder.startedBuilds().empty());
+    }
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(LauncherTest, ExitWithoutASettingsFileMakesNone)

@@ -30,6 +30,7 @@ struct ExtraCase {
     // superBall is set, and the set copied when there is one to copy.
     bool earns;
 };
+void PrintTo(const ExtraCase& c, std::ostream* os) { *os << c.name; }
 
 const std::pair<std::string, std::string> kCopyFailed{"Error", "Unable to copy EXTRA STAGES"};
 
