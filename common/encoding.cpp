@@ -106,19 +106,4 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path)
     }
 }
 
-bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes)
-{
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temp.c_str());
-    return false;
-}
-
 } // namespace pomrel

@@ -62,8 +62,10 @@ private:
 
 // Whole-file access. The path is used as given (resolve it first).
 std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
-// Writes through a temporary file and a rename, so a failed write leaves an
-// existing file as it was. Returns false on any failure.
+// Saves the whole file (common/file_write.cpp): an existing file is replaced
+// in one step and keeps its permissions, or stays as it was when anything
+// fails; a read-only file is refused. Returns false on any failure, with the
+// reason in errno.
 bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes);
 
 } // namespace pomrel

@@ -1,6 +1,7 @@
 #include "data/statistics.h"
 
 #include "../support/number_bytes.h"
+#include "../support/write_faults/save_failures.h"
 #include "game_folder.h"
 
 #include <climits>
@@ -97,7 +98,25 @@ TEST_F(StatisticsFile, StoredValuesTheGameNeverWritesStillCountOn)
     EXPECT_EQ(stats.playSeconds, 1);
 }
 
-TEST_F(StatisticsFile, FailedSaveIsSilent)
+TEST_F(StatisticsFile, FailedSaveIsSilentAndKeepsTheOldFile)
+{
+    const Bytes old = numberBytes({7, 6, 5, 4, 3, 2, 1, 0, 0, 1});
+    stats.gamesStarted = 8;
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        writeFile("stats.dat", old);
+        {
+            SaveFailing failing(failure, "stats.dat");
+            saveStats();
+        }
+        EXPECT_EQ(fileBytes("stats.dat"), old);
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"stats.dat"}));
+        EXPECT_TRUE(logLines().empty());
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(StatisticsFile, FolderInTheFilesPlaceIsSilent)
 {
     std::filesystem::create_directory("stats.dat");
     saveStats();
