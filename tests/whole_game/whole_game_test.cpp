@@ -22,9 +22,9 @@
 #include "play/game_graphics.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "resources/sound.h"
 #include "screens/message_box.h"
+#include "screens/play_loop.h"
 
 #include <allegro.h>
 
