@@ -12,9 +12,10 @@ namespace mapdrafter {
 // A map is never smaller than the view.
 inline constexpr int16_t kMinWidth = 20;
 inline constexpr int16_t kMinHeight = 15;
-// Every redraw scans both grids whole and each cell costs 36 bytes, so a
-// size is refused beyond this many cells (a 32767 x 32 strip still fits).
-inline constexpr int32_t kMaxCells = 1 << 20;
+// A map's extent in pixels, 16 per cell, stays a 16-bit number, as every
+// pixel position on it is (the start position, a teleport's target, the
+// coordinate read-out): 2047 cells are 32752 pixels, 2048 would be 32768.
+inline constexpr int16_t kMaxSide = 2047;
 
 struct TileCell {
     int16_t type = 0;
@@ -46,7 +47,8 @@ struct MapSize {
     int16_t height = kMinHeight;
 };
 MapSize raisedToView(int16_t width, int16_t height);
-bool fitsInMemory(MapSize size);
+// Whether the map's width and height in pixels are 16-bit numbers.
+bool withinSideLimit(MapSize size);
 
 class MapDocument {
 public:
@@ -57,7 +59,8 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Both grids anew, every field 0 (no tile, obstruction 0, no enemy).
-    void reallocate(MapSize size);
+    // False, with the old size and grids kept, when the memory is not there.
+    bool reallocate(MapSize size);
     // No tile anywhere, obstruction 1; images stay as they were.
     void clearTiles();
     // No enemy anywhere, with the default speeds.

@@ -22,7 +22,7 @@ constexpr int32_t kSparkleArea = 11;
 PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonusHeight(bonus)}; }
 
 // Sparks fly out straight; they follow the extra ball.
-void sparkOut(const Bonus& bonus, int32_t colour)
+void sparkOut(const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -34,7 +34,7 @@ void sparkOut(const Bonus& bonus, int32_t colour)
 }
 
 // Every pick-up throws up dots that fall back.
-void sparkleUp(const Bonus& bonus, int32_t colour)
+void sparkleUp(const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -46,7 +46,7 @@ void sparkleUp(const Bonus& bonus, int32_t colour)
     }
 }
 
-void takeGold(const Ball& b, const Bonus& bonus, int32_t yellow)
+void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
 {
     soundEffects[SND_GOLD].playSample();
     ++progress.gold;
@@ -75,7 +75,7 @@ void collectBonuses(Ball& b)
 {
     if (!currentMap.bonuses)
         return;
-    const int32_t yellow = makecol(255, 255, 0);
+    constexpr Rgb yellow{255, 255, 0};
     const PlacedBox body = placedBox(b.bodyBox, b);
     forEachBonusNear(currentMap, areaOf(body.x, body.y, body.w, body.h), [&](int32_t i) {
         Bonus& bonus = currentMap.bonuses[i];

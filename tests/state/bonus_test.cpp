@@ -42,7 +42,7 @@ protected:
         for (const Particle& p : particles) {
             if (!p.alive)
                 continue;
-            EXPECT_EQ(p.colour, makecol(255, 255, 0));
+            EXPECT_EQ(p.colour, (Rgb{255, 255, 0}));
             EXPECT_EQ(p.life, 60);
             EXPECT_GE(p.x, float(x));
             EXPECT_LE(p.x, float(x + 11));
