@@ -1,28 +1,51 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the whole
-# suite in the normal build, and the unit tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
-set -euo pipefail
+# Installs what is missing, builds everything and runs every test phase:
+# the format check, the whole suite in the normal build, the unit tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets for a bounded time. A failing phase does not stop the others; the
+# end of the log lists every phase's result, and the exit status is non-zero
+# when any phase did not pass. A new phase is one more `phase` line below.
+set -uo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh || exit 1
+source tools/phases.sh
 
 # POMREL_JOBS limits parallel jobs on a shared machine.
 jobs=${POMREL_JOBS:-$(nproc)}
+export POMREL_JOBS=$jobs
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-tools/check_format.sh
-cmake -S . -B build -G Ninja
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" -L unit
+build() {
+  cmake -S . -B build -G Ninja
+  cmake --build build -j "$jobs"
+}
+# A parameter without a readable print shows as raw bytes that change from
+# build to build, so such a test could not be picked by its name.
+readable_test_names() {
+  local names
+  names=$(ctest --test-dir build -N)
+  ! grep -E 'byte object' <<<"$names"
+}
+sanitizer_build() {
+  cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  cmake --build build-sanitize -j "$jobs"
+}
+sanitizer_unit_tests() {
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L unit
+}
+
+phase "format check" tools/check_format.sh
+phase "build" build
+phase "readable test names" --after build readable_test_names
+phase "unit tests" --after build ctest --test-dir build --output-on-failure -j "$jobs" -L unit
 # Whole programs run one at a time: they start X servers and inject keys,
 # which must not compete with each other for a loaded machine.
-ctest --test-dir build --output-on-failure -LE unit
-
-cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L unit
-
+phase "whole-program tests" --after build ctest --test-dir build --output-on-failure -LE unit
+phase "sanitizer build" sanitizer_build
+phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
 # The record parsers under libFuzzer for a bounded time.
-fuzz/run.sh
+phase "fuzz" fuzz/run.sh
+
+phase_summary

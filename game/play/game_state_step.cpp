@@ -1,3 +1,4 @@
+#include "common/demo_file.h"
 #include "data/map.h"
 #include "play/camera.h"
 #include "play/game_state.h"
@@ -6,9 +7,6 @@
 #include "play/stage_start.h"
 
 namespace {
-
-// Demo outcome of a recorded attempt that lost its ball.
-constexpr int32_t kDemoLost = 1;
 
 // Training plays with 99 balls that are never used up, so a lost ball there
 // always leads back into the stage or, in a demo, ends the attempt. True
@@ -27,7 +25,7 @@ bool endDying(GameState& gs)
     if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
         quitRequested = true;
         if (inputMode == INPUT_RECORD) {
-            playSequences().nameDemo(kDemoLost);
+            playSequences().nameDemo(pomrel::kDemoLost);
             playSequences().fadeOut();
         }
         inputMode = INPUT_PLAY;

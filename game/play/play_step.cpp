@@ -1,5 +1,6 @@
 #include "play/play_step.h"
 
+#include "common/demo_file.h"
 #include "data/clear_time.h"
 #include "data/map.h"
 #include "platform/timer.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kDemoCleared = 0;
 constexpr int32_t kTrainingBalls = 99;
 
 // A training attempt ends at its first clear; a recorded one is saved.
@@ -23,7 +23,7 @@ void endClearedAttempt()
 {
     makeTimeText();
     if (inputMode == INPUT_RECORD) {
-        playSequences().nameDemo(kDemoCleared);
+        playSequences().nameDemo(pomrel::kDemoCleared);
         playSequences().fadeOut();
     }
 }

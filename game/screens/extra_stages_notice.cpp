@@ -7,11 +7,16 @@
 #include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
+#include "screens/message_box.h"
 
 #include <allegro.h>
 
-void showExtraStagesNotice()
+void showExtraStagesNotice(bool copied)
 {
+    if (!copied) {
+        messageBox("Error", "Unable to copy EXTRA STAGES");
+        return;
+    }
     BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG01.bmp");
     // The button that ended the stage may still be down.
     HeldFlag held = HeldFlag::atScreenStart();

@@ -52,6 +52,7 @@ struct Case {
     Bytes bytes;
     int count;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ItemTest : public testing::TestWithParam<Case> {};
 
@@ -77,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"EmptySource", "", {}, 0},
                     Case{"EmptyItemsSkipped", "1,,2,\n,3", cat({num(1), num(2), num(3)}), 3},
                     Case{"QuotedEmptyItemSkipped", "\"\",5", num(5), 1}, Case{"BlankInNumber", "1 000", num(1000), 1},
-                    Case{"Exponent", "1e3", num(1000), 1}, Case{"MinusHalf", "-0.5", num(0), 1},
-                    Case{"Hexadecimal", "&H10", num(16), 1}, Case{"Octal", "&O17", num(15), 1},
-                    Case{"OutOfRangeSkippedButCounted", "32768\n7", num(7), 2},
+                    Case{"Exponent", "1e3", num(1000), 1}, Case{"DExponent", "1D2", num(100), 1},
+                    Case{"MinusHalf", "-0.5", num(0), 1}, Case{"Hexadecimal", "&H10", num(16), 1},
+                    Case{"Octal", "&O17", num(15), 1}, Case{"OutOfRangeSkippedButCounted", "32768\n7", num(7), 2},
                     Case{"Lowest", "-32768", Bytes{0x00, 0x80, 0xFF, 0xFF}, 1},
                     Case{"Letters", "abc,12abc", cat({num(0), num(12)}), 2},
                     Case{"BlanksAroundItemsDropped", "  $abc  \n\t#def \t", cat({str("abc"), bytesOf("def")}), 2},

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The whole chain on the current display: the launcher program, with full
 # screen ticked by a mouse click, starts the real 640x480 double-buffered
-# 16-bit build from a copy of the installed game folder; the game reads the
-# settings file the launcher wrote, switches to full screen, and at its Exit
-# writes the settings back with full screen still set.
-# Usage: launcher_starts_game.sh <installed game folder>
+# 16-bit build in a fresh game folder; the game reads the settings file the
+# launcher wrote, switches to full screen, and at its Exit writes the
+# settings back with full screen still set.
+# Usage: launcher_starts_game.sh <installed game folder> <data as built>
 set -euo pipefail
 source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../support/game_keys.sh"
 
 installed=$(cd "$1" && pwd)
+data=$(cd "$2" && pwd)
 work=$(mktemp -d)
 launcher_pid=
 game_pid=
@@ -40,16 +41,13 @@ wait_for() {
 # Holds a key for a moment: the game polls the key state.
 
 # The launcher looks for everything beside its own program file, so the
-# program is copied and the game's builds and data are linked. Files that the
-# launcher or the game write are left out.
+# program is copied into a copy of the data as built, and the game's builds
+# are linked. Nothing the launcher or the game writes can reach the
+# installed folder, and nothing a player left there is seen.
+cp -r "$data/." "$work/"
 cp "$installed/Pomrel" "$work/"
-for entry in "$installed"/*; do
-  name=$(basename "$entry")
-  case "${name,,}" in
-    pomrel | settings.dat | loader.dat | stats.dat | pomrel.log) ;;
-    *) ln -s "$entry" "$work/$name" ;;
-  esac
-done
+rm -rf "$work/BIN"
+ln -s "$installed/BIN" "$work/BIN"
 game="$work/BIN/PMR11_HD16"
 [ -x "$game" ] || fail "no game build at $game"
 
