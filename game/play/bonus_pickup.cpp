@@ -9,8 +9,6 @@
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
 
-#include <allegro.h>
-
 namespace {
 
 constexpr int32_t kGoldPerLife = 25;
@@ -18,10 +16,7 @@ constexpr int32_t kSparkles = 25;
 constexpr int32_t kSparkleLife = 60;
 // Sparkles start anywhere in the pick-up's top-left 12 x 12 pixels.
 constexpr int32_t kSparkleArea = 11;
-// A pick-up whose sheet did not load is taken on touching its cell.
-constexpr int32_t kCellHeight = 16;
-
-PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonus.bitmap ? bonus.bitmap->h : kCellHeight}; }
+PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonus.height}; }
 
 // Sparks fly out straight; they follow the extra ball.
 void sparkOut(const Bonus& bonus, Rgb colour)

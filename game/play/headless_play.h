@@ -20,7 +20,7 @@
 #include "play/particles.h"
 #include "play/play_controls.h"
 #include "play/play_globals.h"
-#include "resources/animation.h"
+#include "resources/anim_player.h"
 
 #include <cstdint>
 #include <span>

@@ -113,7 +113,7 @@ protected:
             e.alive = true;
             e.bodyBox = Box{0, 0, 16, 14, true};
             e.groundBox = Box{0, 14, 16, 1, true};
-            e.anim.setAnim(&list, nullptr, nullptr, 16, 16);
+            setAnim(e.anim, &list, nullptr, nullptr, 16, 16);
             e.anim.playAnim(0);
         }
     }
