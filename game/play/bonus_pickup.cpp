@@ -1,6 +1,7 @@
 #include "play/bonus_pickup.h"
 
 #include "data/map.h"
+#include "data/map_index.h"
 #include "platform/utilities.h"
 #include "play/game_object.h"
 #include "play/game_state.h"
@@ -16,7 +17,7 @@ constexpr int32_t kSparkles = 25;
 constexpr int32_t kSparkleLife = 60;
 // Sparkles start anywhere in the pick-up's top-left 12 x 12 pixels.
 constexpr int32_t kSparkleArea = 11;
-PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonus.height}; }
+PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonusHeight(bonus)}; }
 
 // Sparks fly out straight; they follow the extra ball.
 void sparkOut(const Bonus& bonus, Rgb colour)
@@ -73,15 +74,16 @@ void collectBonuses(Ball& b)
     if (!currentMap.bonuses)
         return;
     constexpr Rgb yellow{255, 255, 0};
-    for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
+    const PlacedBox body = placedBox(b.bodyBox, b);
+    forEachBonusNear(currentMap, areaOf(body.x, body.y, body.w, body.h), [&](int32_t i) {
         Bonus& bonus = currentMap.bonuses[i];
-        if (!bonus.alive || !overlaps(bonusRect(bonus), placedBox(b.bodyBox, b)))
-            continue;
+        if (!bonus.alive || !overlaps(bonusRect(bonus), body))
+            return;
         bonus.alive = false;
         if (bonus.isCup == 0)
             takeGold(b, bonus, yellow);
         else
             takeCup();
         sparkleUp(bonus, yellow);
-    }
+    });
 }

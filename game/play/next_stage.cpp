@@ -1,5 +1,6 @@
 #include "play/next_stage.h"
 
+#include "data/extra_stage_set.h"
 #include "data/fixed_text.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"

@@ -8,7 +8,7 @@ PlaySequences PlaySequences::silent()
     table.fadeOut = [] {};
     table.clearFanfare = [] {};
     table.unlockNotice = [](int32_t) {};
-    table.extraStagesNotice = [](bool) {};
+    table.extraStagesNotice = [] {};
     table.ending = [] {};
     table.nameDemo = [](int32_t) {};
     table.pause = [] {};

@@ -23,9 +23,8 @@ struct PlaySequences {
     std::function<void()> clearFanfare;
     // A group of the stage set has opened.
     std::function<void(int32_t group)> unlockNotice;
-    // The extra stage set has been earned: the congratulations when its copy
-    // into the game folder went through, else the report of the failure.
-    std::function<void(bool copied)> extraStagesNotice;
+    // The extra stage set has been copied into the game folder.
+    std::function<void()> extraStagesNotice;
     // The stage set has been cleared.
     std::function<void()> ending;
     // The name entry that saves the demo just recorded with this outcome.

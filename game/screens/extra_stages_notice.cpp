@@ -7,16 +7,11 @@
 #include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
-#include "screens/message_box.h"
 
 #include <allegro.h>
 
-void showExtraStagesNotice(bool copied)
+void showExtraStagesNotice()
 {
-    if (!copied) {
-        messageBox("Error", "Unable to copy EXTRA STAGES");
-        return;
-    }
     BITMAP* picture = loadDimmedPicture("BITMAP\\BG\\BG01.bmp");
     // The button that ended the stage may still be down.
     HeldFlag held = HeldFlag::atScreenStart();

@@ -1,5 +1,6 @@
 #include "state_fixture.h"
 
+#include "data/map_index.h"
 #include "play/bonus_pickup.h"
 
 namespace {
@@ -23,6 +24,7 @@ protected:
             b.height = placed[i].height;
             b.alive = true;
         }
+        indexMap(currentMap);
     }
 
     // Dots that fall back (every pick-up) and sparks that fly straight (the

@@ -69,7 +69,7 @@ protected:
         table.fadeOut = [note] { note("fadeOut"); };
         table.clearFanfare = [note] { note("clearFanfare"); };
         table.unlockNotice = [note](int32_t group) { note("unlockNotice " + std::to_string(group)); };
-        table.extraStagesNotice = [note](bool copied) { note(copied ? "extraStagesNotice" : "extraStagesFailed"); };
+        table.extraStagesNotice = [note] { note("extraStagesNotice"); };
         table.ending = [note] { note("ending"); };
         table.nameDemo = [note](int32_t outcome) { note("nameDemo " + std::to_string(outcome)); };
         table.pause = [note] { note("pause"); };
