@@ -79,8 +79,12 @@ void placeTile(Map& map, int32_t index, const TileRecord& r, std::set<int32_t>& 
     tile.top = Box{x, y, w, 1, solid};
 
     AnimationList* anims = def && def->anims.loaded ? &def->anims : &defaultAnim;
-    tile.anim.setAnim(anims, def ? def->bitmap : nullptr, virtualScreen, w, h);
+    setAnim(tile.anim, anims, def ? def->bitmap : nullptr, virtualScreen, w, h);
 }
+
+// A pick-up is taken in the height of its sheet; one whose sheet did not
+// load is taken on touching its cell.
+int32_t pickUpHeight(const BITMAP* sheet) { return sheet ? sheet->h : kCellPixels; }
 
 void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
 {
@@ -89,12 +93,12 @@ void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
     bonus.isCup = r.bonus - 1;
     bonus.alive = true;
     if (r.bonus == pomrel::BONUS_GOLD) {
-        bonus.bitmap = gold2Bitmap;
-        bonus.anim.setAnim(&goldAnim, gold2Bitmap, virtualScreen, 16, 16);
+        bonus.height = pickUpHeight(gold2Bitmap);
+        setAnim(bonus.anim, &goldAnim, gold2Bitmap, virtualScreen, 16, 16);
         ++map.goldTotal;
     } else {
-        bonus.bitmap = cup2Bitmap;
-        bonus.anim.setAnim(&cupAnim, cup2Bitmap, virtualScreen, 11, 16);
+        bonus.height = pickUpHeight(cup2Bitmap);
+        setAnim(bonus.anim, &cupAnim, cup2Bitmap, virtualScreen, 11, 16);
     }
 }
 
@@ -112,13 +116,13 @@ void placeEnemy(Enemy& enemy, const EnemyRecord& r)
     enemy.type = r.type;
     switch (r.type) {
     case pomrel::ENEMY_HAPPY:
-        enemy.anim.setAnim(&enemyAnims[0], enemy1Bitmap, virtualScreen, 16, 16);
+        setAnim(enemy.anim, &enemyAnims[0], enemy1Bitmap, virtualScreen, 16, 16);
         break;
     case pomrel::ENEMY_EVIL:
-        enemy.anim.setAnim(&enemyAnims[1], enemy2Bitmap, virtualScreen, 16, 16);
+        setAnim(enemy.anim, &enemyAnims[1], enemy2Bitmap, virtualScreen, 16, 16);
         break;
     case pomrel::ENEMY_OTHER_BALL:
-        enemy.anim.setAnim(&defaultAnim, enemy3Bitmap, virtualScreen, 16, 16);
+        setAnim(enemy.anim, &defaultAnim, enemy3Bitmap, virtualScreen, 16, 16);
         break;
     default:
         break;

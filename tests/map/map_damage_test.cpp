@@ -78,8 +78,8 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         EXPECT_EQ(t.body.w, 16);
         EXPECT_EQ(t.body.h, 15);
         EXPECT_EQ(t.top.w, 16);
-        EXPECT_EQ(t.anim.sheet, nullptr);
-        EXPECT_EQ(t.anim.anims, &defaultAnim);
+        EXPECT_EQ(bindingOf(t.anim).sheet, nullptr);
+        EXPECT_EQ(t.anim.list(), &defaultAnim);
         EXPECT_EQ(t.anim.cellW, 16);
     };
 
@@ -205,7 +205,7 @@ TEST_F(MapTest, TilesWithoutAnyTilesetStandAlone)
     EXPECT_EQ(t.body.y, 81);
     EXPECT_EQ(t.body.w, 16);
     EXPECT_EQ(t.body.h, 15);
-    EXPECT_EQ(t.anim.anims, &defaultAnim);
+    EXPECT_EQ(t.anim.list(), &defaultAnim);
     // One line per missing entry, naming its first tile.
     std::vector<std::string> missing;
     for (const std::string& line : logLines()) {
