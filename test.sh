@@ -43,6 +43,9 @@ phase "unit tests" --after build ctest --test-dir build --output-on-failure -j "
 # Whole programs run one at a time: they start X servers and inject keys,
 # which must not compete with each other for a loaded machine.
 phase "whole-program tests" --after build ctest --test-dir build --output-on-failure -LE unit
+# A newcomer's first steps on a copy of the checkout: ./run.sh, the launcher,
+# one game, then the unit tests in the tree that game was played in.
+phase "README path" tests/readme_path/play_then_test.sh
 phase "sanitizer build" sanitizer_build
 phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
 # The record parsers under libFuzzer for a bounded time.
