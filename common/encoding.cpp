@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <istream>
-#include <ostream>
 #include <unistd.h>
 
 namespace pomrel {
@@ -91,47 +89,6 @@ void ByteWriter::writeString(std::string_view text)
 
 void ByteWriter::writeRaw(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
 
-int32_t readInt(std::istream& in)
-{
-    char b[4];
-    if (!in.read(b, 4))
-        return 0;
-    return decodeInt(reinterpret_cast<const uint8_t*>(b));
-}
-
-std::string readString(std::istream& in, std::size_t fieldSize)
-{
-    const int32_t count = readInt(in);
-    if (count <= 0)
-        return {};
-    // Keep what fits, skip the rest, stop at the end of the stream.
-    std::string kept(kStringBufferSize, '\0');
-    in.read(kept.data(), std::streamsize(std::min<std::size_t>(std::size_t(count), kept.size())));
-    const auto got = std::size_t(in.gcount());
-    if (std::size_t(count) > got && in)
-        in.ignore(std::streamsize(std::size_t(count) - got));
-    return keptText(kept.data(), got, fieldSize);
-}
-
-bool readBool(std::istream& in) { return readInt(in) == 1; }
-
-void writeInt(std::ostream& out, int32_t value)
-{
-    uint8_t b[4];
-    encodeInt(value, b);
-    out.write(reinterpret_cast<const char*>(b), 4);
-}
-
-void writeString(std::ostream& out, std::string_view text)
-{
-    writeInt(out, int32_t(text.size()));
-    writeRaw(out, text);
-}
-
-void writeBool(std::ostream& out, bool flag) { writeInt(out, flag ? 1 : 0); }
-
-void writeRaw(std::ostream& out, std::string_view text) { out.write(text.data(), std::streamsize(text.size())); }
-
 std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -147,21 +104,6 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path)
     } catch (const std::ios_base::failure&) {
         return std::nullopt;
     }
-}
-
-bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes)
-{
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temp.c_str());
-    return false;
 }
 
 } // namespace pomrel

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,20 +60,12 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Stream forms for code that reads or writes item by item. They share the
-// rules of ByteReader: past the end a number reads as 0.
-int32_t readInt(std::istream& in);
-std::string readString(std::istream& in, std::size_t fieldSize = kStringBufferSize);
-bool readBool(std::istream& in);
-void writeInt(std::ostream& out, int32_t value);
-void writeString(std::ostream& out, std::string_view text);
-void writeBool(std::ostream& out, bool flag);
-void writeRaw(std::ostream& out, std::string_view text);
-
 // Whole-file access. The path is used as given (resolve it first).
 std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
-// Writes through a temporary file and a rename, so a failed write leaves an
-// existing file as it was. Returns false on any failure.
+// Saves the whole file (common/file_write.cpp): an existing file is replaced
+// in one step and keeps its permissions, or stays as it was when anything
+// fails; a read-only file is refused. Returns false on any failure, with the
+// reason in errno.
 bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes);
 
 } // namespace pomrel

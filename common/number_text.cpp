@@ -11,6 +11,10 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "D" marks the exponent of a double-precision number in the notation the
+// tools' users know; it reads exactly as "E".
+bool isExponentMark(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
 std::size_t skipDigits(const std::string& s, std::size_t i)
 {
     while (i < s.size() && isDigit(s[i]))
@@ -119,7 +123,7 @@ NumberText readDecimal(const std::string& s)
     if (digits == 0)
         return {};
     const std::size_t mantissaEnd = end;
-    if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
+    if (end < s.size() && isExponentMark(s[end])) {
         std::size_t j = end + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
             ++j;
@@ -129,9 +133,13 @@ NumberText readDecimal(const std::string& s)
 
     // Only the checked digits reach from_chars, so "inf" or "nan" can never
     // be read; the sign is applied afterwards because from_chars takes no "+".
+    // from_chars knows only "e" as the exponent mark.
+    std::string digitsText = s.substr(numberStart, end - numberStart);
+    if (mantissaEnd < end)
+        digitsText[mantissaEnd - numberStart] = 'e';
     double magnitude = 0.0;
-    const auto [ptr, ec] =
-        std::from_chars(s.data() + numberStart, s.data() + end, magnitude, std::chars_format::general);
+    const auto [ptr, ec] = std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), magnitude,
+                                           std::chars_format::general);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (overflows(s.substr(numberStart, mantissaEnd - numberStart),

@@ -17,7 +17,7 @@ struct NumberText {
 
 // Blanks, tabs and line feeds anywhere in the text are ignored. The value is
 // the longest leading decimal number (optional sign, digits with at most one
-// full stop, optional exponent), or the hexadecimal digits after "&H" or the
+// full stop, optional exponent introduced by E or D), or the hexadecimal digits after "&H" or the
 // octal digits after "&O"; text that begins with anything else reads as 0.
 // Hexadecimal and octal numbers are 16-bit patterns: up to FFFF (octal
 // 177777) they read as two's complement, so "&HFFFF" is -1; longer ones are

@@ -25,6 +25,26 @@ using namespace mapdrafter;
 
 namespace {
 
+// The tile preview holds the exit's strip of seven cells unscaled; a larger
+// picture is shown whole, made smaller, so that it never moves the panel.
+constexpr int kTilePreviewSize = 112;
+
+QImage previewOf(const QImage& picture)
+{
+    if (picture.width() <= kTilePreviewSize && picture.height() <= kTilePreviewSize)
+        return picture;
+    return picture.scaled(kTilePreviewSize, kTilePreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The lists and panels of the two modes lie in one place, and the window
+// keeps the size of the larger whichever is shown.
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 const QStringList kEnemyNames = {"mr.Happy", "mr.Evil", "The Other Ball"};
 
 QLabel* boldLabel(ClickableLabel* label)
@@ -85,6 +105,7 @@ void Form1::createControls()
     picEnemyInfo = new QWidget;
     picEnemyInfo->setAutoFillBackground(true);
     createEnemyPanel(picEnemyInfo);
+    keepPlaceWhenHidden(picEnemyInfo);
     grid->addWidget(picSettings, 1, 0);
     grid->addWidget(picEnemyInfo, 1, 0);
 
@@ -128,6 +149,7 @@ void Form1::createLists(QWidget* parent)
     lstEnemies = new QListWidget;
     lstTileset->setFixedWidth(180);
     lstEnemies->setFixedWidth(180);
+    keepPlaceWhenHidden(lstEnemies);
     grid->addWidget(lstTileset, 1, 0, 1, 2);
     grid->addWidget(lstEnemies, 1, 0, 1, 2);
     lstEnemies->hide();
@@ -145,7 +167,8 @@ void Form1::createTilePanel(QWidget* parent)
     cmbBonus = new QComboBox;
     grid->addWidget(cmbBonus, 5, 0, 1, 2);
     picTile = new QLabel;
-    picTile->setMinimumSize(kCellSize, kCellSize);
+    picTile->setFixedSize(kTilePreviewSize, kTilePreviewSize);
+    picTile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(picTile, 0, 2, 6, 1, Qt::AlignTop | Qt::AlignLeft);
 }
 
@@ -201,7 +224,9 @@ void Form1::createMapProperties(QWidget* parent)
     txtStartX = new QLineEdit;
     txtStartY = new QLineEdit;
     lblCords = new QLabel;
-    lblCords->setMinimumWidth(80);
+    // Wide enough for the largest position, so that moving the mouse never
+    // resizes the window.
+    lblCords->setFixedWidth(lblCords->fontMetrics().horizontalAdvance("32767/32767") + 8);
     startRow->addWidget(txtStartX);
     startRow->addWidget(txtStartY);
     startRow->addWidget(lblCords);
@@ -299,7 +324,7 @@ std::optional<MapSize> Form1::sizeFromTexts() const
     if (!w.inRange || !h.inRange)
         return std::nullopt;
     const MapSize size = raisedToView(w.value, h.value);
-    if (!fitsInMemory(size))
+    if (!withinSideLimit(size))
         return std::nullopt;
     return size;
 }
@@ -307,9 +332,8 @@ std::optional<MapSize> Form1::sizeFromTexts() const
 bool Form1::setSize()
 {
     const std::optional<MapSize> size = sizeFromTexts();
-    if (!size)
+    if (!size || !document.reallocate(*size))
         return false;
-    document.reallocate(*size);
     scrollToTopLeft();
     drawMap();
     return true;
@@ -335,7 +359,10 @@ void Form1::cmdSetSize_Click()
     }
     if (!messageBoxes->ask("Setting a new size will reset all the mapdata! Are you sure you want to continue?"))
         return;
-    setSize();
+    if (!setSize()) {
+        messageBoxes->inform("There is not enough memory for this map size!");
+        return;
+    }
     clearTiles();
     clearEnemies();
 }
@@ -349,6 +376,7 @@ void Form1::cmdBrowseBG_Click()
 
 void Form1::Label1_Click()
 {
+    moveFocusOutOf({lstEnemies, picEnemyInfo}, lstTileset);
     lstEnemies->hide();
     picEnemyInfo->hide();
     editMode = 0;
@@ -356,11 +384,27 @@ void Form1::Label1_Click()
 
 void Form1::Label13_Click()
 {
+    moveFocusOutOf({lstTileset, picSettings}, lstEnemies);
     lstEnemies->show();
     lstEnemies->raise();
     picEnemyInfo->show();
     picEnemyInfo->raise();
     editMode = 1;
+}
+
+void Form1::moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement)
+{
+    // A focused control that is hidden hands the focus on along the tab
+    // order, which ends in the map name with all its text selected, so that
+    // the next key would replace the name; a covered one would take keys
+    // unseen. The control taking the place takes the focus instead.
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* part : leaving) {
+        if (focus && (focus == part || part->isAncestorOf(focus))) {
+            replacement->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void Form1::HScroll1_Change()
@@ -409,7 +453,7 @@ void Form1::lstTileset_Click()
     }
     const QImage* picture = storage.picture(row);
     if (picture)
-        picTile->setPixmap(QPixmap::fromImage(*picture));
+        picTile->setPixmap(QPixmap::fromImage(previewOf(*picture)));
     else
         picTile->clear();
 }

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,7 +114,8 @@ public:
     QAction* mnuabout = nullptr;
 
     // Applies txtMapW / txtmapH and reallocates both grids. False (and
-    // nothing changed) when the texts give no size the editor can hold.
+    // nothing changed) when the texts give no size the editor can draw or
+    // the memory for it is not there.
     bool setSize();
     void clearTiles() { document.clearTiles(); }
     void clearEnemies() { document.clearEnemies(); }
@@ -171,8 +173,11 @@ private:
     void connectHandlers();
     void Form_Load();
     // The size that txtMapW / txtmapH give, raised to the view's size; none
-    // when a text's number lies outside 16 bits or the map would be too big.
+    // when a text's number lies outside 16 bits or a side is too long to draw.
     std::optional<mapdrafter::MapSize> sizeFromTexts() const;
+    // Gives the focus to replacement when it lies in one of the controls
+    // that a mode switch hides or covers.
+    void moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement);
     // Scroll ranges for the document's size, both positions at 0.
     void scrollToTopLeft();
     mapdrafter::MapProperties propertiesFromControls(int16_t startX, int16_t startY) const;

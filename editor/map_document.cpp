@@ -1,6 +1,7 @@
 #include "map_document.h"
 
 #include <algorithm>
+#include <new>
 
 namespace mapdrafter {
 
@@ -31,19 +32,26 @@ MapSize raisedToView(int16_t width, int16_t height)
     return {std::max(width, kMinWidth), std::max(height, kMinHeight)};
 }
 
-bool fitsInMemory(MapSize size) { return int32_t(size.width) * int32_t(size.height) <= kMaxCells; }
+bool withinSideLimit(MapSize size) { return size.width <= kMaxSide && size.height <= kMaxSide; }
 
-void MapDocument::reallocate(MapSize size)
+bool MapDocument::reallocate(MapSize size)
 {
     const std::size_t cells = std::size_t(size.width) * std::size_t(size.height);
     // Built before anything is replaced, so a failed allocation leaves the
     // old size with its old grids.
-    std::vector<TileCell> tiles(cells);
-    std::vector<EnemyCell> enemies(cells);
+    std::vector<TileCell> tiles;
+    std::vector<EnemyCell> enemies;
+    try {
+        tiles.resize(cells);
+        enemies.resize(cells);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     tiles_.swap(tiles);
     enemies_.swap(enemies);
     width_ = size.width;
     height_ = size.height;
+    return true;
 }
 
 void MapDocument::clearTiles()

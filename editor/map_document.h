@@ -12,9 +12,9 @@ namespace mapdrafter {
 // A map is never smaller than the view.
 inline constexpr int16_t kMinWidth = 20;
 inline constexpr int16_t kMinHeight = 15;
-// Every redraw scans both grids whole and each cell costs 36 bytes, so a
-// size is refused beyond this many cells (a 32767 x 32 strip still fits).
-inline constexpr int32_t kMaxCells = 1 << 20;
+// Drawing positions and the coordinate read-out are 16-bit pixel numbers:
+// 2048 cells of 16 pixels would leave their range, so a side stops below.
+inline constexpr int16_t kMaxSide = 2047;
 
 struct TileCell {
     int16_t type = 0;
@@ -46,7 +46,8 @@ struct MapSize {
     int16_t height = kMinHeight;
 };
 MapSize raisedToView(int16_t width, int16_t height);
-bool fitsInMemory(MapSize size);
+// Whether a map of this size can be drawn at every scroll position.
+bool withinSideLimit(MapSize size);
 
 class MapDocument {
 public:
@@ -57,7 +58,8 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Both grids anew, every field 0 (no tile, obstruction 0, no enemy).
-    void reallocate(MapSize size);
+    // False, with the old size and grids kept, when the memory is not there.
+    bool reallocate(MapSize size);
     // No tile anywhere, obstruction 1; images stay as they were.
     void clearTiles();
     // No enemy anywhere, with the default speeds.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace mapdrafter {
 
 namespace {
@@ -19,10 +21,41 @@ bool reachesView(QPoint corner, int w, int h)
     return corner.x() + w >= 0 && corner.y() + h >= 0 && corner.x() < kViewWidth && corner.y() < kViewHeight;
 }
 
-void drawTiles(QPainter& painter, const MapDocument& document, const frmStorage& pictures, ViewPosition at)
+// Cells x0..x1 and y0..y1, inclusive, scanned row by row as every pass is.
+struct CellRange {
+    int x0, y0, x1, y1;
+};
+
+// The visible cells and those up to reachLeft columns to the left and
+// reachUp rows above them, within the map.
+CellRange cellsReaching(const MapDocument& document, ViewPosition at, int reachLeft, int reachUp)
 {
-    for (int y = 0; y < document.height(); ++y) {
-        for (int x = 0; x < document.width(); ++x) {
+    return {std::max(0, at.scrollX - reachLeft), std::max(0, at.scrollY - reachUp),
+            std::min(document.width() - 1, at.scrollX + kViewColumns - 1),
+            std::min(document.height() - 1, at.scrollY + kViewRows - 1)};
+}
+
+CellRange everyCell(const MapDocument& document) { return {0, 0, document.width() - 1, document.height() - 1}; }
+
+// The largest picture a tile can draw, in pixels. Freed slots count too: a
+// tile whose image lies beyond the current tileset keeps its old picture.
+QSize largestTilePicture(const frmStorage& pictures)
+{
+    QSize largest(0, 0);
+    for (int k = 0; k < kSlotCount; ++k) {
+        if (!pictures.picture(k))
+            continue;
+        const BitmapObject& slot = pictures.bitmapObjects[std::size_t(k)];
+        largest = largest.expandedTo(QSize(slot.width, slot.height));
+    }
+    return largest;
+}
+
+void drawTiles(QPainter& painter, const MapDocument& document, const frmStorage& pictures, ViewPosition at,
+               CellRange cells)
+{
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+        for (int x = cells.x0; x <= cells.x1; ++x) {
             const TileCell& cell = document.tile(x, y);
             if (!cell.exists)
                 continue;
@@ -43,11 +76,11 @@ void drawTiles(QPainter& painter, const MapDocument& document, const frmStorage&
     }
 }
 
-void drawEnemies(QPainter& painter, const MapDocument& document, ViewPosition at)
+void drawEnemies(QPainter& painter, const MapDocument& document, ViewPosition at, CellRange cells)
 {
     painter.setBrush(Qt::NoBrush);
-    for (int y = 0; y < document.height(); ++y) {
-        for (int x = 0; x < document.width(); ++x) {
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+        for (int x = cells.x0; x <= cells.x1; ++x) {
             if (!document.enemy(x, y).exists)
                 continue;
             const QPoint corner = cellCorner(x, y, at);
@@ -66,13 +99,20 @@ void drawEnemies(QPainter& painter, const MapDocument& document, ViewPosition at
 
 } // namespace
 
-void drawMap(QImage& view, const MapDocument& document, const frmStorage& pictures, ViewPosition at)
+void drawMap(QImage& view, const MapDocument& document, const frmStorage& pictures, ViewPosition at, CellScan scan)
 {
+    // The selection box and an enemy's circle reach one pixel into the next
+    // cell, a picture of w pixels w / 16 cells beyond its own.
+    const QSize reach = largestTilePicture(pictures);
+    const CellRange tileCells =
+        scan == CellScan::wholeMap ? everyCell(document)
+                                   : cellsReaching(document, at, reach.width() / kCellSize, reach.height() / kCellSize);
+    const CellRange enemyCells = scan == CellScan::wholeMap ? everyCell(document) : cellsReaching(document, at, 1, 1);
     view.fill(kViewBackground);
     {
         QPainter painter(&view);
-        drawTiles(painter, document, pictures, at);
-        drawEnemies(painter, document, at);
+        drawTiles(painter, document, pictures, at, tileCells);
+        drawEnemies(painter, document, at, enemyCells);
     }
     drawGrid(view);
 }

@@ -28,9 +28,16 @@ struct ViewPosition {
     int selY = 0;
 };
 
+// Which cells a redraw visits. Both give the same picture: a cell outside
+// the view can only show through a tile picture that reaches into it from
+// the left or from above, so visibleOnly also visits the cells within the
+// largest picture's reach. wholeMap is the plain scan it must agree with.
+enum class CellScan { visibleOnly, wholeMap };
+
 // Repaints the whole view image (kViewWidth x kViewHeight). Later cells
 // cover earlier ones, enemies lie over tiles and the grid over both.
-void drawMap(QImage& view, const MapDocument& document, const frmStorage& pictures, ViewPosition at);
+void drawMap(QImage& view, const MapDocument& document, const frmStorage& pictures, ViewPosition at,
+             CellScan scan = CellScan::visibleOnly);
 
 // One black dot at the top-left corner of every visible cell.
 void drawGrid(QImage& view);

@@ -58,7 +58,7 @@ std::optional<LoadedMap> documentFrom(const pomrel::MapFile& map)
     if (!allFit16({map.width, map.height, map.startX, map.startY, map.timerChoice}))
         return std::nullopt;
     const MapSize size = raisedToView(int16_t(map.width), int16_t(map.height));
-    if (!fitsInMemory(size))
+    if (!withinSideLimit(size))
         return std::nullopt;
 
     LoadedMap loaded;
@@ -67,7 +67,8 @@ std::optional<LoadedMap> documentFrom(const pomrel::MapFile& map)
     loaded.storedWidth = int16_t(map.width);
     loaded.storedHeight = int16_t(map.height);
     MapDocument& document = loaded.document;
-    document.reallocate(size);
+    if (!document.reallocate(size))
+        return std::nullopt;
     document.clearEnemies();
     document.clearTiles();
 

@@ -40,7 +40,7 @@ struct LoadedMap {
 };
 
 // None when a number lies outside 16 bits, a record lies outside the grid
-// or the map is larger than the editor holds. A later record for a cell
+// or the map is larger than the editor draws or memory holds. A later record for a cell
 // replaces an earlier one.
 std::optional<LoadedMap> documentFrom(const pomrel::MapFile& map);
 

@@ -1,25 +1,41 @@
-// Writes a few well-formed maps, tilesets and demos as starting inputs for the fuzz
-// targets, made by the writers so that they follow the formats as they are.
+// Writes a few well-formed files of each format as starting inputs for the
+// fuzz targets, made by the writers so that they follow the formats as they
+// are. Each target's seeds go into the folder of its name under SEED_DIR.
 #include "common/demo_file.h"
 #include "common/encoding.h"
+#include "common/font_format.h"
+#include "common/loader_format.h"
 #include "common/map_format.h"
+#include "common/settings_format.h"
+#include "common/statistics_format.h"
 #include "common/tileset_format.h"
+#include "common/unlock_format.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 using namespace pomrel;
 
-int main(int argc, char** argv)
-{
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: write_fuzz_seeds MAP_DIR TILESET_DIR DEMO_DIR\n");
-        return 2;
-    }
-    const std::string mapDir = argv[1];
-    const std::string tilesetDir = argv[2];
-    const std::string demoDir = argv[3];
+namespace {
 
+std::string seedDir;
+bool ok = true;
+
+void seed(const std::string& target, const std::string& name, std::span<const uint8_t> bytes)
+{
+    const std::string dir = seedDir + "/" + target;
+    std::filesystem::create_directories(dir);
+    ok = writeFileBytes(dir + "/" + name, bytes) && ok;
+}
+
+void seed(const std::string& target, const std::string& name, std::string_view text)
+{
+    seed(target, name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void seedMaps()
+{
     MapFile empty;
     empty.mapName = "Empty";
     MapFile full;
@@ -36,14 +52,20 @@ int main(int argc, char** argv)
                   {4, 5, TILE_TELEPORT, 320, 48, 0, 1, 1, BONUS_CUP}};
     full.bonusCount = countBonuses(full.tiles);
     full.enemies = {EnemyRecord{}, {10, 12, 80, 6, 0, 0, 1, ENEMY_EVIL, 200, -1, 2800}};
+    seed("map_format", "empty.map", writeMapFile(empty));
+    seed("map_format", "full.map", writeMapFile(full));
+}
 
+void seedTilesets()
+{
     TilesetFile tileset{
         {{"BITMAP\\TILES\\grass.bmp", "", 16, 16}, {"BITMAP\\TILES\\spring.bmp", "DATA\\SPRING.ANM", 16, 16}}};
+    seed("tileset_format", "two.tset", writeTilesetFile(tileset));
+    seed("tileset_format", "none.tset", writeTilesetFile({}));
+}
 
-    bool ok = writeFileBytes(mapDir + "/empty.map", writeMapFile(empty));
-    ok = writeFileBytes(mapDir + "/full.map", writeMapFile(full)) && ok;
-    ok = writeFileBytes(tilesetDir + "/two.tset", writeTilesetFile(tileset)) && ok;
-    ok = writeFileBytes(tilesetDir + "/none.tset", writeTilesetFile({})) && ok;
+void seedDemos()
+{
     DemoFile demo;
     demo.mapFile = "STAGE01.MAP";
     demo.mapName = "Seed";
@@ -51,6 +73,55 @@ int main(int argc, char** argv)
     demo.cups = 1;
     for (std::size_t i = 0; i < kDemoSteps; ++i)
         demo.inputRecord[i] = uint8_t(i / 60 % 3);
-    ok = writeFileBytes(demoDir + "/seed.pdm", writeDemoFile(demo)) && ok;
+    seed("demo_file", "seed.pdm", writeDemoFile(demo));
+}
+
+void seedSmallFiles()
+{
+    seed("settings_format", "defaults.dat", writeSettingsFile({}));
+    seed("loader_format", "lp8.dat", writeLoaderFile({1, 1, 1}));
+    StatisticsRecord stats;
+    stats.gamesStarted = 12;
+    stats.ballsLost = 40;
+    stats.deaths[0] = 20;
+    stats.deaths[1] = 5;
+    stats.deaths[2] = 15;
+    stats.playMinutes = 99998;
+    stats.playSeconds = 59;
+    seed("statistics_format", "stats.dat", writeStatisticsFile(stats));
+    // The unlock target takes the stage and group counts from its first two bytes.
+    std::vector<uint8_t> unlock{3, 2};
+    const auto tables = writeUnlockFile({{{1, 1, 0}, {1, 0, 1}, {0, 0, 0}}, {1, 0}});
+    unlock.insert(unlock.end(), tables.begin(), tables.end());
+    seed("unlock_format", "three_two", unlock);
+}
+
+void seedFonts()
+{
+    FontRecord font{12, 4, 14, {{65, 0, 0, 8}, {195, 8, 0, 12}, {10, 0, 0, 0}}};
+    seed("font_format", "font.fnt", writeFontFile(font));
+}
+
+void seedDataSources()
+{
+    seed("data_source", "font.txt", "#QF2006\n12\n;glyph height\n2.5\n$A\n");
+    seed("data_source", "items.txt", "10, 20 ,30\r\n\"$Hello, world\"\r&H7FFF,&O17,-1e3\n$say \"hi\"\n\"#unclosed");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_fuzz_seeds SEED_DIR\n");
+        return 2;
+    }
+    seedDir = argv[1];
+    seedMaps();
+    seedTilesets();
+    seedDemos();
+    seedSmallFiles();
+    seedFonts();
+    seedDataSources();
     return ok ? 0 : 1;
 }

@@ -6,8 +6,10 @@
 #include "data/statistics.h"
 #include "main_loop.h"
 #include "platform/build_config.h"
+#include "platform/display_loss.h"
 #include "platform/fps.h"
 #include "platform/log.h"
+#include "platform/quit_request.h"
 #include "platform/timer.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
@@ -60,9 +62,29 @@ void loadFontAndSheet()
         logger.writeLog("Unable to load FONT.BMP");
 }
 
-void shutDown()
+void loadEverything()
 {
-    fadeOut();
+    loadFontAndSheet();
+    logger.writeLog("Loading SoundEffects");
+    loadSoundEffects();
+    loadStageSet("DEFAULT.STG");
+    loadSettingsFile();
+    loadStats();
+    startLeavingOnQuit();
+    logger.writeLog("Loading Graphics");
+    loadGameGraphics();
+
+    logger.setIndent(0);
+    logger.writeLog("--- Done Loading ---");
+}
+
+// After the main menu's Exit the picture fades; a request from outside ends
+// at once.
+void shutDown(bool fade)
+{
+    stopLeavingOnQuit();
+    if (fade)
+        fadeOut();
     menuSong.freeSong();
     saveSettingsFile();
     saveStats();
@@ -96,6 +118,8 @@ int WinMain()
 
     if (!initVideo(screenWidth, screenHeight, true))
         return reportGraphicsStartFailure();
+    installQuitSignals();
+    endGameOnDisplayLoss();
 
     logger.writeLog("Started Allegro");
     set_display_switch_mode(SWITCH_BACKGROUND);
@@ -114,23 +138,18 @@ int WinMain()
     logger.writeLog("Starting gameTimer");
     startTimer(60);
 
-    loadFontAndSheet();
-    logger.writeLog("Loading SoundEffects");
-    loadSoundEffects();
-    loadStageSet("DEFAULT.STG");
-    loadSettingsFile();
-    loadStats();
-    logger.writeLog("Loading Graphics");
-    loadGameGraphics();
-
-    logger.setIndent(0);
-    logger.writeLog("--- Done Loading ---");
-
-    titleAnimation();
-    menuSong.loadSong("MUSIC\\wander.it");
-    countUp(stats.gamesStarted);
-
-    runMainLoop();
-    shutDown();
+    // Loaders may show a message screen, which reads input and so may leave
+    // on a request from outside as well, once the stored files are in.
+    bool fromOutside = false;
+    try {
+        loadEverything();
+        titleAnimation();
+        menuSong.loadSong("MUSIC\\wander.it");
+        countUp(stats.gamesStarted);
+        runMainLoop();
+    } catch (const QuitRequested&) {
+        fromOutside = true;
+    }
+    shutDown(!fromOutside);
     return 0;
 }

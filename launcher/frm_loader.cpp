@@ -1,5 +1,6 @@
 #include "frm_loader.h"
 
+#include "error_box.h"
 #include "game_build.h"
 #include "launcher_files.h"
 #include "title_picture.h"
@@ -10,8 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -41,8 +42,7 @@ frmLoader::frmLoader(const QString& launcherFolder, QWidget* parent)
     : QWidget(parent), launcherFolder_(QDir(launcherFolder).absolutePath())
 {
     messageHandler_ = [this](const QString& title, const QString& prompt) {
-        QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, this);
-        box.exec();
+        launcher::showErrorBox(this, title, prompt);
     };
     createControls();
     Form_Load();
@@ -99,6 +99,12 @@ void frmLoader::createControls()
     cmdExit->setObjectName("cmdExit");
     cmdExit->setGeometry(kFormWidth - kLabelLeft - 100, 8, 100, 28);
 
+    // Launch is what the dialog is for; a button that has the focus takes
+    // Return itself, so Exit reached with Tab still exits.
+    cmdLaunchPomrel->setDefault(true);
+    cmdLaunchPomrel->setAutoDefault(true);
+    cmdExit->setAutoDefault(true);
+
     // A list raises its click also when its position is set in code, as the
     // dialog relies on when it shows the stored choices.
     connect(cmbResolution, &QComboBox::currentIndexChanged, this, &frmLoader::cmbResolution_Click);
@@ -107,6 +113,16 @@ void frmLoader::createControls()
     connect(chkFullscreen, &QCheckBox::stateChanged, this, &frmLoader::chkFullscreen_Click);
     connect(cmdLaunchPomrel, &QPushButton::clicked, this, &frmLoader::cmdLaunchPomrel_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmLoader::cmdExit_Click);
+}
+
+void frmLoader::keyPressEvent(QKeyEvent* event)
+{
+    // The lists and the tick box pass Return on to the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdLaunchPomrel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmLoader::Form_Load()

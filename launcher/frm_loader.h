@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -55,6 +56,10 @@ public slots:
     void chkFullscreen_Click();
     void cmdLaunchPomrel_Click();
     void cmdExit_Click();
+
+protected:
+    // Return and Enter launch, as the default button of a desktop dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

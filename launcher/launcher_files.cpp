@@ -1,75 +1,48 @@
 #include "launcher_files.h"
 
+#include "common/encoding.h"
+#include "common/loader_format.h"
 #include "common/paths.h"
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <sys/stat.h>
 
 namespace launcher {
 
 namespace {
 
-int16_t listPosition(std::optional<int16_t> stored) { return stored == 1 ? 1 : 0; }
+// A list position other than 0 or 1 cannot be shown; it reads as the first row.
+int16_t listPosition(int32_t stored) { return stored == 1 ? 1 : 0; }
 
 } // namespace
 
 PlatformError platformError(int errorNumber) { return {errorNumber, std::strerror(errorNumber)}; }
 
-std::optional<int16_t> readSetting(pomrel::ByteReader& in)
-{
-    const int32_t value = in.readInt();
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(value);
-}
-
-void writeSetting(pomrel::ByteWriter& out, int32_t value) { out.writeInt(value); }
-
 LoaderChoices decodeLoaderFile(std::span<const uint8_t> bytes)
 {
-    pomrel::ByteReader in(bytes);
+    const pomrel::LoaderRecord stored = pomrel::parseLoaderFile(bytes);
     LoaderChoices choices;
-    choices.resolution = listPosition(readSetting(in));
-    choices.colorDepth = listPosition(readSetting(in));
-    choices.renderingMethod = listPosition(readSetting(in));
+    choices.resolution = listPosition(stored.resolution);
+    choices.colorDepth = listPosition(stored.colorDepth);
+    choices.renderingMethod = listPosition(stored.renderingMethod);
     return choices;
 }
 
 std::vector<uint8_t> encodeLoaderFile(const LoaderChoices& choices)
 {
-    pomrel::ByteWriter out;
-    writeSetting(out, choices.resolution);
-    writeSetting(out, choices.colorDepth);
-    writeSetting(out, choices.renderingMethod);
-    return out.bytes();
+    return pomrel::writeLoaderFile({choices.resolution, choices.colorDepth, choices.renderingMethod});
 }
 
 GameSettings decodeSettingsFile(std::span<const uint8_t> bytes)
 {
-    pomrel::ByteReader in(bytes);
-    GameSettings settings;
-    settings.playSound = in.readInt();
-    settings.playMusic = in.readInt();
-    settings.fullScreen = readSetting(in) == 1 ? 1 : 0;
-    settings.showFps = in.readInt();
-    settings.firstTime = in.readInt();
-    settings.animateBall = in.readInt();
+    GameSettings settings = pomrel::parseSettingsFile(bytes);
+    // The tick box shows on or off, and the game takes only 1 as on.
+    settings.fullScreen = settings.fullScreen == 1 ? 1 : 0;
     return settings;
 }
 
-std::vector<uint8_t> encodeSettingsFile(const GameSettings& settings)
-{
-    pomrel::ByteWriter out;
-    writeSetting(out, settings.playSound);
-    writeSetting(out, settings.playMusic);
-    writeSetting(out, settings.fullScreen);
-    writeSetting(out, settings.showFps);
-    writeSetting(out, settings.firstTime);
-    writeSetting(out, settings.animateBall);
-    return out.bytes();
-}
+std::vector<uint8_t> encodeSettingsFile(const GameSettings& settings) { return pomrel::writeSettingsFile(settings); }
 
 std::optional<std::vector<uint8_t>> readLauncherFile(const char* name)
 {

@@ -5,7 +5,7 @@
 
 #include "platform_error.h"
 
-#include "common/encoding.h"
+#include "common/settings_format.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,19 +29,7 @@ struct LoaderChoices {
 // The game's six flags. The five the launcher does not show are kept exactly
 // as stored, so that Launch hands them back to the game unchanged whatever
 // they hold; fullScreen is the dialog's tick, 0 or 1.
-struct GameSettings {
-    int32_t playSound = 1;
-    int32_t playMusic = 1;
-    int16_t fullScreen = 0;
-    int32_t showFps = 0;
-    int32_t firstTime = 1;
-    int32_t animateBall = 1;
-};
-
-// One stored number as the 16-bit value the dialog works with; nothing when
-// it does not fit.
-std::optional<int16_t> readSetting(pomrel::ByteReader& in);
-void writeSetting(pomrel::ByteWriter& out, int32_t value);
+using GameSettings = pomrel::SettingsRecord;
 
 // Numbers missing from a short file read as 0, as they do for the game. A
 // list position other than 0 or 1 reads as 0, and full screen is on only for

@@ -8,7 +8,7 @@ PACKAGES=(
   clang-format
   cmake ninja-build pkg-config g++ make
   # game: graphics, input, timer and tracker songs
-  liballegro4-dev libopenmpt-dev
+  liballegro4-dev libopenmpt-dev libx11-dev
   # tools
   qt6-base-dev
   # tests and benchmarks

@@ -15,9 +15,6 @@
 #include <string>
 #include <vector>
 
-// The demo file holds the play loop's record whole.
-static_assert(kInputRecordSize == int32_t(pomrel::kDemoSteps));
-
 char playbackName[80] = {};
 
 void DemoInfo::initDemoInfo()

@@ -11,6 +11,7 @@
 #include "play/game_graphics.h"
 #include "resources/picture.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -55,7 +56,9 @@ TileDef* tileDefFor(Map& map, int32_t image)
     return &map.tileDefs[image];
 }
 
-void placeTile(Map& map, int32_t index, const TileRecord& r)
+// A stage whose tileset failed to load would otherwise log one line for each
+// of its few hundred tiles: each missing entry is named once, at its first tile.
+void placeTile(Map& map, int32_t index, const TileRecord& r, std::set<int32_t>& missingEntries)
 {
     Tile& tile = map.mapTiles[index];
     tile.type = r.type;
@@ -65,7 +68,7 @@ void placeTile(Map& map, int32_t index, const TileRecord& r)
     tile.image = r.image;
 
     TileDef* def = tileDefFor(map, r.image);
-    if (!def)
+    if (!def && missingEntries.insert(r.image).second)
         log("Tile " + std::to_string(index) + " has no tileset entry " + std::to_string(r.image));
     // A tile without its entry keeps one cell's size so that its boxes stay
     // sensible; it shows no picture.
@@ -160,9 +163,10 @@ void applyMap(Map& map, const MapFile& m)
     map.bonuses.reset(map.bonusCount > 0 ? new Bonus[std::size_t(map.bonusCount)] : nullptr);
     map.goldTotal = 0;
     int32_t nextBonus = 0;
+    std::set<int32_t> missingEntries;
     for (int32_t i = 0; i < map.mapTileCount; ++i) {
         const TileRecord& r = m.tiles[std::size_t(i)];
-        placeTile(map, i, r);
+        placeTile(map, i, r, missingEntries);
         if (r.bonus > 0)
             placeBonus(map, map.bonuses[nextBonus++], r);
     }

@@ -2,6 +2,7 @@
 
 #include "common/encoding.h"
 #include "common/paths.h"
+#include "common/settings_format.h"
 #include "platform/log.h"
 #include "platform/video.h"
 
@@ -18,9 +19,6 @@ namespace {
 // either spelling, so both programs share one file.
 constexpr const char* kSettingsFile = "SETTINGS.DAT";
 
-// File order of the flags.
-bool* const kFlags[] = {&playSound, &playMusic, &fullScreen, &showFps, &firstTime, &animateBall};
-
 } // namespace
 
 void loadSettingsFile()
@@ -36,19 +34,28 @@ void loadSettingsFile()
         fullScreen = false;
         return;
     }
-    // A short file reads as 0 (false) for the flags it lacks.
-    pomrel::ByteReader reader(*bytes);
-    for (bool* flag : kFlags)
-        *flag = reader.readBool();
+    // Only a stored 1 is on; a short file reads as 0 (off) for the flags it lacks.
+    const pomrel::SettingsRecord stored = pomrel::parseSettingsFile(*bytes);
+    playSound = stored.playSound == 1;
+    playMusic = stored.playMusic == 1;
+    fullScreen = stored.fullScreen == 1;
+    showFps = stored.showFps == 1;
+    firstTime = stored.firstTime == 1;
+    animateBall = stored.animateBall == 1;
     applyScreenMode();
 }
 
 void saveSettingsFile()
 {
     logger.writeLog("Saving SETTINGS.DAT");
-    pomrel::ByteWriter writer;
-    for (const bool* flag : kFlags)
-        writer.writeBool(*flag);
-    if (!pomrel::writeFileBytes(pomrel::resolvePath(kSettingsFile), writer.bytes()))
+    const pomrel::SettingsRecord flags{
+        .playSound = playSound,
+        .playMusic = playMusic,
+        .fullScreen = fullScreen,
+        .showFps = showFps,
+        .firstTime = firstTime,
+        .animateBall = animateBall,
+    };
+    if (!pomrel::writeFileBytes(pomrel::resolvePath(kSettingsFile), pomrel::writeSettingsFile(flags)))
         logger.writeLog("Error saving SETTINGS.DAT!");
 }

@@ -2,6 +2,7 @@
 
 #include "common/encoding.h"
 #include "common/paths.h"
+#include "common/unlock_format.h"
 #include "data/stage_set.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
@@ -34,27 +35,25 @@ void setDefaults()
     groupUnlocked[0] = 1;
 }
 
-// Stores the next number unless the file has run out.
-bool readEntry(pomrel::ByteReader& reader, int32_t& entry)
+// The loaded set's share of the tables, as the file holds it.
+pomrel::UnlockRecord tablesForTheSet()
 {
-    const int32_t value = reader.readInt();
-    if (reader.ended())
-        return false;
-    entry = value;
-    return true;
+    pomrel::UnlockRecord tables;
+    tables.stages.resize(std::size_t(storedStages()));
+    for (std::size_t i = 0; i < tables.stages.size(); ++i)
+        tables.stages[i] = {stageUnlocked[i], stageCupFound[i], stageAllGold[i]};
+    tables.groups.assign(groupUnlocked, groupUnlocked + storedGroups());
+    return tables;
 }
 
-void readRecords(pomrel::ByteReader& reader)
+void keepTables(const pomrel::UnlockRecord& tables)
 {
-    for (int32_t i = 0; i < storedStages(); ++i) {
-        if (!readEntry(reader, stageUnlocked[i]) || !readEntry(reader, stageCupFound[i]) ||
-            !readEntry(reader, stageAllGold[i]))
-            return;
+    for (std::size_t i = 0; i < tables.stages.size(); ++i) {
+        stageUnlocked[i] = tables.stages[i].unlocked;
+        stageCupFound[i] = tables.stages[i].cupFound;
+        stageAllGold[i] = tables.stages[i].allGold;
     }
-    for (int32_t j = 0; j < storedGroups(); ++j) {
-        if (!readEntry(reader, groupUnlocked[j]))
-            return;
-    }
+    std::copy(tables.groups.begin(), tables.groups.end(), groupUnlocked);
 }
 
 } // namespace
@@ -63,24 +62,14 @@ bool loadUnlock(const char* stageSetName)
 {
     logger.writeLog(cat("Loading unlockFile for ", stageSetName));
     setDefaults();
-    if (const auto bytes = pomrel::readFileBytes(unlockPath(stageSetName))) {
-        pomrel::ByteReader reader(*bytes);
-        readRecords(reader);
-    }
+    if (const auto bytes = pomrel::readFileBytes(unlockPath(stageSetName)))
+        keepTables(pomrel::parseUnlockFile(*bytes, tablesForTheSet()));
     return true;
 }
 
 void saveUnlock(const char* stageSetName)
 {
-    pomrel::ByteWriter writer;
-    for (int32_t i = 0; i < storedStages(); ++i) {
-        writer.writeInt(stageUnlocked[i]);
-        writer.writeInt(stageCupFound[i]);
-        writer.writeInt(stageAllGold[i]);
-    }
-    for (int32_t j = 0; j < storedGroups(); ++j)
-        writer.writeInt(groupUnlocked[j]);
-    if (!pomrel::writeFileBytes(unlockPath(stageSetName), writer.bytes())) {
+    if (!pomrel::writeFileBytes(unlockPath(stageSetName), pomrel::writeUnlockFile(tablesForTheSet()))) {
         logger.writeLog("Unable to save UNLOCK DATA");
         messageBox("Error", "Unable to save UNLOCK DATA");
     }

@@ -1,5 +1,7 @@
 #include "input_state.h"
 
+#include "quit_request.h"
+
 #include <allegro.h>
 
 InputSnapshot currentInput;
@@ -37,6 +39,9 @@ void readLibraryInput(InputSnapshot& s)
 
 void pollInput()
 {
+    // Every loop of the game reads input here, at the start of a step, so a
+    // request to end the game leaves it between two steps.
+    leaveIfQuitRequested();
     if (inputSource())
         inputSource()(currentInput);
     else

@@ -10,18 +10,23 @@
 #include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
+#include "screens/message_box.h"
 
 #include <allegro.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
+
+constexpr const char* kCopyName = "data\\extra.stg";
 
 // Without the source nothing is written: an empty or partial copy would show
 // up in the list of stage sets as a set that cannot be played.
-void copyExtraStageSet()
+bool copyExtraStageSet()
 {
     const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("data\\pomreldata.dat"));
-    if (!bytes || !pomrel::writeFileBytes(pomrel::resolvePath("data\\extra.stg"), *bytes))
-        logger.writeLog("Unable to copy EXTRA STAGES");
+    return bytes && pomrel::writeFileBytes(pomrel::resolvePath(kCopyName), *bytes);
 }
 
 void showCongratulations()
@@ -49,8 +54,21 @@ void showCongratulations()
 
 } // namespace
 
-void unlockExtraStages()
+bool extraStagesCopied()
 {
-    copyExtraStageSet();
+    std::error_code error;
+    return std::filesystem::is_regular_file(pomrel::resolvePath(kCopyName), error);
+}
+
+bool unlockExtraStages()
+{
+    if (!copyExtraStageSet()) {
+        // Reported like a failed save of the unlock file; the congratulations
+        // would tell of stages that are not there.
+        logger.writeLog("Unable to copy EXTRA STAGES");
+        messageBox("Error", "Unable to copy EXTRA STAGES");
+        return false;
+    }
     showCongratulations();
+    return true;
 }

@@ -3,4 +3,8 @@
 // among the stage sets, and a screen that says so.
 #pragma once
 
-void unlockExtraStages();
+// Copies the set and congratulates; a copy that fails is reported instead
+// and the result is false, so that the reward can be given again later.
+bool unlockExtraStages();
+// Whether "data\extra.stg" has been made.
+bool extraStagesCopied();

@@ -1,3 +1,4 @@
+#include "common/demo_file.h"
 #include "data/map.h"
 #include "play/camera.h"
 #include "play/fades.h"
@@ -7,9 +8,6 @@
 #include "screens/demo_name_entry.h"
 
 namespace {
-
-// Demo outcome of a recorded attempt that lost its ball.
-constexpr int32_t kDemoLost = 1;
 
 // Training plays with 99 balls that are never used up, so a lost ball there
 // always leads back into the stage or, in a demo, ends the attempt. True
@@ -28,7 +26,7 @@ bool endDying(GameState& gs)
     if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
         quitRequested = true;
         if (inputMode == INPUT_RECORD) {
-            saveDemo(kDemoLost);
+            saveDemo(pomrel::kDemoLost);
             fadeOut();
         }
         inputMode = INPUT_PLAY;

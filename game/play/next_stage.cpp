@@ -17,10 +17,16 @@ namespace {
 int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFiles))); }
 
 // The first game ever cleared, on the default set, with every stage's cup
-// taken in that game.
+// taken in that game. A reward whose copy could not be made (superBall is
+// already set) is given again at every clear of the default set until the
+// copy exists: otherwise a full disk at that moment would lose it for good.
 bool earnsExtraStages()
 {
-    return stats.gamesCleared == 0 && equalsIgnoreCase(stageSetFileName, "DEFAULT.STG") && progress.cups == stageCount;
+    if (!equalsIgnoreCase(stageSetFileName, "DEFAULT.STG"))
+        return false;
+    if (stats.superBall != 0 && !extraStagesCopied())
+        return true;
+    return stats.gamesCleared == 0 && progress.cups == stageCount;
 }
 
 void finishStageSet()

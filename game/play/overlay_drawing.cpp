@@ -39,7 +39,11 @@ void drawOverlay(const GameState& gs)
 {
     if (gs.state == STATE_INTRO) {
         gameFont.drawTextCentred(currentMap.mapName, 110, virtualScreen);
-        if (const char* line = attemptLine())
+        // The played-back demo's name is a file name, drawn as it is.
+        const char* line = attemptLine();
+        if (line && inputMode == INPUT_PLAYBACK)
+            gameFont.drawPlainTextCentred(line, 122, virtualScreen);
+        else if (line)
             gameFont.drawTextCentred(line, 122, virtualScreen);
     }
     if (gs.state == STATE_GAME_OVER)

@@ -4,6 +4,8 @@
 // start, and reads the two requests after each step.
 #pragma once
 
+#include "common/demo_file.h"
+
 #include <cstdint>
 
 struct Progress {
@@ -41,8 +43,8 @@ extern bool quitRequested;
 // An exit tile was touched; consumed by the loop in the same step.
 extern bool stageClear;
 
-// One entry per logic step of an attempt: 150 seconds of clock and one step.
-inline constexpr int32_t kInputRecordSize = 9001;
+// One entry per logic step of an attempt, as many as a demo file keeps.
+inline constexpr int32_t kInputRecordSize = int32_t(pomrel::kDemoSteps);
 // What an entry of inputRecord holds.
 enum Steering : uint8_t { STEER_NONE = 0, STEER_LEFT = 1, STEER_RIGHT = 2 };
 extern uint8_t inputRecord[kInputRecordSize];

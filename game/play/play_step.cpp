@@ -1,5 +1,6 @@
 #include "play/play_step.h"
 
+#include "common/demo_file.h"
 #include "data/clear_time.h"
 #include "data/map.h"
 #include "platform/timer.h"
@@ -15,14 +16,12 @@
 
 namespace {
 
-constexpr int32_t kDemoCleared = 0;
-
 // A training attempt ends at its first clear; a recorded one is saved.
 void endClearedAttempt()
 {
     makeTimeText();
     if (inputMode == INPUT_RECORD) {
-        saveDemo(kDemoCleared);
+        saveDemo(pomrel::kDemoCleared);
         fadeOut();
     }
 }

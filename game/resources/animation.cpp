@@ -7,6 +7,7 @@
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
+#include <algorithm>
 #include <utility>
 
 AnimationList goldAnim;
@@ -168,5 +169,11 @@ void AnimPlayer::drawAnim(int32_t x, int32_t y) const
     const int64_t sourceX = int64_t(shown->cell) * cellW;
     if (sourceX < 0 || sourceX >= sheet->w)
         return;
-    masked_blit(sheet, target, int(sourceX), row, x, y, cellW, cellH);
+    // Cell sizes come from tileset files; beyond the sheet's own size they
+    // would overflow the blitter's clipping.
+    const int width = std::min(cellW, sheet->w);
+    const int height = std::min(cellH, sheet->h);
+    if (width <= 0 || height <= 0)
+        return;
+    masked_blit(sheet, target, int(sourceX), row, x, y, width, height);
 }

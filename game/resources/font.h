@@ -42,6 +42,11 @@ public:
     void blitText(const char* text, int x, int y, BITMAP* target) const;
     // Measured as one line: a newline adds the width of glyphs[10] instead of breaking.
     int textWidth(const char* text) const;
+    // Draws every character as itself, on one line: for names the game did
+    // not write (files found in a folder), where "$" is no picture code and a
+    // newline breaks no row.
+    void drawPlainText(const char* text, int x, int y, BITMAP* target) const;
+    void drawPlainTextCentred(const char* text, int y, BITMAP* target) const;
 
     BITMAP* sheet = nullptr;
     int16_t lineHeight = 0;
@@ -50,6 +55,10 @@ public:
     std::array<Glyph, kTableSize> glyphs{};
     // Indexed by the character that follows "$".
     std::array<Glyph, kTableSize> specials{};
+
+private:
+    int measure(const char* text, bool marked) const;
+    void blitPieces(const char* text, bool marked, int x, int y, BITMAP* target) const;
 };
 
 extern BitmapFont gameFont;

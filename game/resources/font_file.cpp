@@ -1,6 +1,7 @@
 #include "resources/font.h"
 
 #include "common/encoding.h"
+#include "common/font_format.h"
 #include "common/paths.h"
 #include "screens/message_box.h"
 
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr char kMagic[] = "QF2006";
-constexpr int kMagicLength = 6;
 // Codes up to 128 are character glyphs; 129..382 are picture glyphs 1..254.
 constexpr int32_t kLastCharacterCode = 128;
 constexpr int32_t kLastCode = kLastCharacterCode + BitmapFont::kTableSize - 1;
@@ -21,29 +20,18 @@ int16_t low16(int32_t value) { return int16_t(uint16_t(uint32_t(value))); }
 
 bool readFontFile(std::span<const uint8_t> bytes, BitmapFont& font)
 {
-    pomrel::ByteReader reader(bytes);
-    if (reader.readRaw(kMagicLength) != kMagic)
+    const pomrel::FontParse parsed = pomrel::parseFontFile(bytes);
+    if (parsed.status == pomrel::ParseStatus::wrongMagic)
         return false;
-
-    // The file's order differs from the order of the font's fields.
-    font.glyphHeight = low16(reader.readInt());
-    font.spaceWidth = low16(reader.readInt());
-    font.lineHeight = low16(reader.readInt());
-
-    const int32_t glyphCount = reader.readInt();
-    for (int32_t i = 0; i < glyphCount; ++i) {
-        const int32_t code = reader.readInt();
-        const int16_t sx = low16(reader.readInt());
-        const int16_t sy = low16(reader.readInt());
-        const int16_t width = low16(reader.readInt());
-        // A count larger than the file would otherwise spin on for billions of records.
-        if (reader.ended())
-            break;
-        if (code < 0 || code > kLastCode)
+    font.glyphHeight = low16(parsed.font.glyphHeight);
+    font.spaceWidth = low16(parsed.font.spaceWidth);
+    font.lineHeight = low16(parsed.font.lineHeight);
+    for (const pomrel::GlyphRecord& record : parsed.font.glyphs) {
+        if (record.code < 0 || record.code > kLastCode)
             continue;
-        Glyph& glyph = code <= kLastCharacterCode ? font.glyphs[std::size_t(code)]
-                                                  : font.specials[std::size_t(code - kLastCharacterCode)];
-        glyph = Glyph{sx, sy, width};
+        Glyph& glyph = record.code <= kLastCharacterCode ? font.glyphs[std::size_t(record.code)]
+                                                         : font.specials[std::size_t(record.code - kLastCharacterCode)];
+        glyph = Glyph{low16(record.sx), low16(record.sy), low16(record.width)};
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "screens/demo_list.h"
 
+#include "common/demo_file.h"
 #include "common/paths.h"
 #include "data/demo_files.h"
 #include "data/fixed_text.h"
@@ -26,14 +27,13 @@
 namespace {
 
 constexpr int kMaxVisibleRows = 14;
-constexpr std::size_t kRowTextSize = sizeof(MenuEntry::text);
 
-std::string demoPath(const char* fileName) { return std::string("DEMOS\\") + fileName; }
+std::string demoPath(const std::string& fileName) { return "DEMOS\\" + fileName; }
 
 std::string describe(const DemoInfo& info)
 {
     std::string text = std::string("Map: ") + info.mapName + "\nClear time: ";
-    text += info.outcome == 0 ? info.timeText : "-";
+    text += info.outcome == pomrel::kDemoCleared ? info.timeText : "-";
     text += "\n";
     if (info.cupFound)
         text += "$A";
@@ -75,11 +75,11 @@ void waitForDeleteReleased()
         pollInput();
 }
 
-void playBack(const char* fileName)
+void playBack(const std::string& fileName)
 {
     trainingMode = true;
     inputMode = INPUT_PLAYBACK;
-    logger.writeLog(cat("Loading DEMO: ", fileName));
+    logger.writeLog(cat("Loading DEMO: ", fileName.c_str()));
     storeText(playbackName, fileName);
     if (!loadDemo(demoPath(fileName).c_str())) {
         logger.writeLog("Unable to load DEMO!");
@@ -93,33 +93,31 @@ void playBack(const char* fileName)
 
 } // namespace
 
-void fillDemoList(Menu& menu)
+std::vector<std::string> fillDemoList(Menu& menu)
 {
     std::vector<std::string> files;
     FileFinder finder;
     finder.initFileFinder("DEMOS\\*.PDM");
-    while (finder.findNextFile()) {
-        // A row holds 79 characters and the row is how the file is found
-        // again; the game never makes a name that long.
-        if (std::strlen(finder.foundFileName()) < kRowTextSize)
-            files.emplace_back(finder.foundFileName());
-    }
+    while (finder.findNextFile())
+        files.emplace_back(finder.foundFileName());
     finder.closeFileFinder();
 
     menu.freeMenuEntries();
     if (files.empty())
-        return;
+        return files;
     menu.allocateMenu(int(files.size()));
     for (std::size_t i = 0; i < files.size(); ++i) {
         // A demo that cannot be read shows empty values rather than another demo's.
         DemoInfo info;
-        readDemoHeader(demoPath(files[i].c_str()).c_str(), info);
+        readDemoHeader(demoPath(files[i]).c_str(), info);
         menu.setMenuEntry(int(i), files[i].c_str(), describe(info).c_str(), 0, 0, true);
+        menu.entries[i].plainText = true;
     }
     menu.visibleRows = std::min(menu.count, kMaxVisibleRows);
+    return files;
 }
 
-int32_t selectDemo(BITMAP* picture, Menu& menu)
+int32_t selectDemo(BITMAP* picture, Menu& menu, const std::vector<std::string>& files)
 {
     drawListScreen(picture);
     if (menu.count == 0) {
@@ -130,7 +128,12 @@ int32_t selectDemo(BITMAP* picture, Menu& menu)
     const int r = menu.runMenu(40, 40);
     if (r == kMenuBack)
         return -1;
-    const char* fileName = menu.entries[menu.selected].text;
+    // DEL acts on the highlighted entry; the row shows the name, cut when it
+    // is long, and the list of names holds it whole.
+    const int32_t index = r == kMenuDelete ? menu.selected : r;
+    if (index < 0 || std::size_t(index) >= files.size())
+        return 0;
+    const std::string& fileName = files[std::size_t(index)];
     if (r == kMenuDelete) {
         if (std::remove(pomrel::resolvePath(demoPath(fileName)).c_str()) != 0)
             return 0;
@@ -159,13 +162,13 @@ void demoList()
             destroy_bitmap(picture);
         picture = loadDimmedPicture("BITMAP\\BG\\BG05.BMP");
 
-        fillDemoList(menu);
+        const std::vector<std::string> files = fillDemoList(menu);
         menu.descX = 16;
         menu.descY = 208;
         menu.deletable = true;
         restorePosition(menu, position);
 
-        const int32_t r = selectDemo(picture, menu);
+        const int32_t r = selectDemo(picture, menu, files);
         position = {menu.selected, menu.row, menu.top};
         if (r == -1)
             break;

@@ -24,6 +24,7 @@ void MenuEntry::initMenuEntry()
     text[0] = '\0';
     description[0] = '\0';
     selectable = false;
+    plainText = false;
 }
 
 void Menu::initMenu()

@@ -22,6 +22,8 @@ struct MenuEntry {
     int32_t value = 0, value2 = 0;
     // Rows that are not selectable are skipped by the cursor.
     bool selectable = false;
+    // The text is a name from outside the game: drawn as plain characters.
+    bool plainText = false;
     const BitmapFont* textFont = &gameFont;
 };
 

@@ -6,10 +6,24 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "screens/shadow_text.h"
+#include "screens/text_wrap.h"
+
+#include <string>
 
 std::function<int32_t(const char*, const char*)> messageBoxOverride;
 
 namespace {
+
+// A long text (a message naming a file) is wrapped inside these margins, one
+// line under the other, rather than cut off at both edges of a small screen.
+constexpr int kTextMargin = 8;
+constexpr int kTextLineSpacing = 12;
+
+std::vector<std::string> messageLines(const char* text)
+{
+    return wrapToWidth(text ? text : "", screenWidth - 2 * kTextMargin,
+                       [](std::string_view line) { return text_length(font, std::string(line).c_str()); });
+}
 
 // Both waits ignore whatever is down when they open: a loader's message
 // screen must not be closed by the key that started the load.
@@ -38,13 +52,15 @@ int32_t messageBox(const char* title, const char* text)
 {
     if (messageBoxOverride)
         return messageBoxOverride(title, text);
+    const std::vector<std::string> lines = messageLines(text);
     return waitForNewPress([&] {
         // Drawn on the output bitmap at full resolution, so the caller's
         // picture in virtualScreen survives.
         if (BITMAP* output = outputBitmap()) {
             clear_to_color(output, makecol_depth(bitmap_color_depth(output), 0, 0, 128));
             drawShadowText(output, title, screenWidth / 2, 12);
-            drawShadowText(output, text, screenWidth / 2, 50);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                drawShadowText(output, lines[i].c_str(), screenWidth / 2, 50 + int(i) * kTextLineSpacing);
         }
         showFrame();
     });

@@ -105,7 +105,10 @@ void Menu::drawMenu(int x, int y) const
             continue;
         const MenuEntry& entry = entries[index];
         const BitmapFont& font = entry.textFont ? *entry.textFont : gameFont;
-        font.drawText(entry.text, x, y + rowHeight * i, virtualScreen);
+        if (entry.plainText)
+            font.drawPlainText(entry.text, x, y + rowHeight * i, virtualScreen);
+        else
+            font.drawText(entry.text, x, y + rowHeight * i, virtualScreen);
     }
     if (top > 0)
         gameFont.drawText("$u", upX, upY, virtualScreen);

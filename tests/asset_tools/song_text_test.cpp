@@ -4,6 +4,8 @@
 #include "song_text.h"
 #include "text_source.h"
 
+#include "../support/module_metadata.h"
+
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
 
@@ -55,7 +57,7 @@ TEST(SongText, NotesLengthsAndStepsLandOnTheirRows)
                        "beat: steps k...k...-.......\n"
                        "order a a\n"));
     ASSERT_NE(m, nullptr);
-    EXPECT_STREQ(openmpt_module_get_metadata(m.get(), "type"), "it");
+    EXPECT_EQ(moduleMetadata(m.get(), "type"), "it");
     EXPECT_EQ(openmpt_module_get_num_orders(m.get()), 2);
     // Middle C is C-5, note 60 in the module (libopenmpt counts from 1).
     const struct {

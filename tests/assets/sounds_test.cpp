@@ -2,6 +2,8 @@
 // load in libopenmpt as Impulse Tracker modules that sound and loop.
 #include "game_folder.h"
 
+#include "../support/module_metadata.h"
+
 #include "platform/sound/module_song.h"
 
 #include <allegro.h>
@@ -77,7 +79,7 @@ TEST(Sounds, EverySongIsAnItModuleThatSoundsAndLoops)
         EXPECT_NE(ModuleSong::fromBytes(bytes), nullptr);
         Module m = openModule(bytes);
         ASSERT_NE(m, nullptr);
-        EXPECT_STREQ(openmpt_module_get_metadata(m.get(), "type"), "it");
+        EXPECT_EQ(moduleMetadata(m.get(), "type"), "it");
         const double length = openmpt_module_get_duration_seconds(m.get());
         EXPECT_GT(length, 3.5);
         if (std::string(name) == "COMPLETE.IT") {

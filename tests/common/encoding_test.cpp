@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <sstream>
 
 using pomrel::ByteReader;
 using pomrel::ByteWriter;
@@ -28,12 +27,6 @@ TEST(Encoding, NumbersHaveExactLittleEndianBytes)
         ByteReader r(w.bytes());
         EXPECT_EQ(r.readInt(), c.value);
         EXPECT_FALSE(r.ended());
-
-        std::ostringstream out;
-        pomrel::writeInt(out, c.value);
-        EXPECT_EQ(out.str(), std::string(c.bytes.begin(), c.bytes.end()));
-        std::istringstream in(out.str());
-        EXPECT_EQ(pomrel::readInt(in), c.value);
     }
 }
 
@@ -49,15 +42,6 @@ TEST(Encoding, StringsAreCountedWithoutTerminator)
     EXPECT_EQ(r.readString(), "abc");
     EXPECT_EQ(r.readRaw(2), "QF");
     EXPECT_EQ(r.remaining(), 0u);
-
-    std::ostringstream out;
-    pomrel::writeString(out, "");
-    pomrel::writeString(out, "abc");
-    pomrel::writeRaw(out, "QF");
-    EXPECT_EQ(out.str(), std::string(w.bytes().begin(), w.bytes().end()));
-    std::istringstream in(out.str());
-    EXPECT_EQ(pomrel::readString(in), "");
-    EXPECT_EQ(pomrel::readString(in), "abc");
 }
 
 TEST(Encoding, FlagsAreTrueOnlyForOne)
@@ -67,8 +51,6 @@ TEST(Encoding, FlagsAreTrueOnlyForOne)
         w.writeInt(stored);
         ByteReader r(w.bytes());
         EXPECT_EQ(r.readBool(), expected) << stored;
-        std::istringstream in(std::string(w.bytes().begin(), w.bytes().end()));
-        EXPECT_EQ(pomrel::readBool(in), expected) << stored;
     }
     ByteWriter w;
     w.writeBool(true);
@@ -91,21 +73,17 @@ TEST(Encoding, HostileStringCountsKeepTheNextNumberInPlace)
             ByteReader r(w.bytes());
             const std::string text = r.readString(field);
             EXPECT_LE(text.size(), field - 1);
-            std::istringstream in(std::string(w.bytes().begin(), w.bytes().end()));
-            EXPECT_EQ(pomrel::readString(in, field), text);
             if (count == INT32_MAX) {
                 // The count claims more than the file holds: the string swallows
                 // the rest, and the next number is past the end.
                 EXPECT_EQ(text, "90") << "the bytes of 12345 up to their first zero";
                 EXPECT_EQ(r.readInt(), 0);
                 EXPECT_TRUE(r.ended());
-                EXPECT_EQ(pomrel::readInt(in), 0);
                 continue;
             }
             EXPECT_EQ(text, std::string(std::min(stored, field - 1), 'x'));
             EXPECT_EQ(r.readInt(), 12345) << count << " into " << field;
             EXPECT_FALSE(r.ended());
-            EXPECT_EQ(pomrel::readInt(in), 12345);
         }
     }
 }
@@ -131,9 +109,4 @@ TEST(Encoding, ReadsPastTheEndGiveZero)
     EXPECT_TRUE(r.ended());
     EXPECT_EQ(r.readInt(), 0);
     EXPECT_EQ(r.readString(), "");
-
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    EXPECT_EQ(pomrel::readInt(in), 7);
-    EXPECT_EQ(pomrel::readInt(in), 0);
-    EXPECT_EQ(pomrel::readString(in), "");
 }

@@ -1,6 +1,8 @@
 // The build-time converter, run as the data build runs it.
 #include "scratch_folder.h"
 
+#include "../support/write_faults/save_failures.h"
+
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -12,9 +14,11 @@ struct DatacRun {
     QByteArray err;
 };
 
-DatacRun datac(const QStringList& args)
+DatacRun datac(const QStringList& args,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(POMREL_DATAC, args);
     p.waitForFinished(-1);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
@@ -51,6 +55,31 @@ TEST(Datac, FailsWithAMessage)
     run = datac({folder.path("set.txt")});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("usage"));
+}
+
+// The converter's writes fail at each point in turn, through the fault library
+// preloaded into it.
+TEST(Datac, AFailedWriteKeepsTheOldDestination)
+{
+    ScratchFolder folder;
+    folder.write("set.txt", "1");
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        if (failure.point == WRITE_FAULT_NONE)
+            continue; // a permission, not a system call: the window's test covers it
+        folder.write("keep.dat", "keep");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", POMREL_WRITE_FAULTS);
+        environment.insert("POMREL_WRITE_FAULT", QString::number(failure.point) + ":keep.dat");
+        // The sanitizer runtime must otherwise come first of all libraries.
+        environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+        const DatacRun run = datac({folder.path("set.txt"), folder.path("keep.dat")}, environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("Couldn't write " + folder.path("keep.dat").toUtf8() + "!"))
+            << run.err.toStdString();
+        EXPECT_EQ(folder.read("keep.dat"), "keep");
+        EXPECT_EQ(QDir(folder.path("")).entryList(QDir::Files), (QStringList{"keep.dat", "set.txt"}));
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "scratch_folder.h"
 #include "tool_dialogs.h"
 
+#include "../support/write_faults/save_failures.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,23 @@ TEST_F(Form1Test, UnwritableDestinationGivesAnErrorAndNoSuccess)
     messages.shown.clear();
     create(folder.path("src.txt"), folder.path("no/such/place.dat"));
     EXPECT_EQ(messages.shown, QStringList{"Couldn't write " + folder.path("no/such/place.dat") + "!"});
+}
+
+TEST_F(Form1Test, AFailedWriteIsReportedAndKeepsTheOldDestination)
+{
+    folder.write("src.txt", "1,2,3");
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        folder.write("dest.dat", "keep me");
+        messages.shown.clear();
+        {
+            SaveFailing failing(failure, folder.path("dest.dat").toStdString());
+            create(folder.path("src.txt"), folder.path("dest.dat"));
+        }
+        EXPECT_EQ(messages.shown, QStringList{"Couldn't write " + folder.path("dest.dat") + "!"});
+        EXPECT_EQ(folder.read("dest.dat"), "keep me");
+        EXPECT_EQ(QDir(folder.path("")).entryList(QDir::Files), (QStringList{"dest.dat", "src.txt"}));
+    }
 }
 
 TEST_F(Form1Test, RelativePathsAreTakenFromTheToolFolder)

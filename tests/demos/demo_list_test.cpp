@@ -212,3 +212,41 @@ TEST_F(DemoList, AFailedDeletionChangesNothing)
     EXPECT_EQ(soundsOf(SND_DIE), 0);
     EXPECT_STREQ(playbackName, "B.PDM");
 }
+
+// Names come from the folder, not from the game: "$" and a newline are
+// characters of the name, and a name too long for a row is still a demo.
+TEST_F(DemoList, NamesAreListedWholeAsPlainText)
+{
+    const std::string longName = "L" + std::string(96, 'o') + ".PDM";
+    writeDemo("A$C\nB.PDM", demoOf("Marked"));
+    writeDemo(longName, demoOf("Long one"));
+
+    Menu menu;
+    const std::vector<std::string> files = fillDemoList(menu);
+    EXPECT_EQ(files, (std::vector<std::string>{"A$C\nB.PDM", longName}));
+    ASSERT_EQ(menu.count, 2);
+    EXPECT_STREQ(menu.entries[0].text, "A$C\nB.PDM");
+    EXPECT_EQ(std::string(menu.entries[1].text), longName.substr(0, 79));
+    EXPECT_STREQ(menu.entries[1].description, "Map: Long one\nClear time: 00:42:50\n");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(menu.entries[i].plainText);
+}
+
+TEST_F(DemoList, ALongNameIsPlayedBackAndDeletedByItsWholeName)
+{
+    const std::string longName = "L" + std::string(96, 'o') + ".PDM";
+    writeDemo(longName, demoOf("Long one"));
+    InputScript script;
+    script.step();
+    script.step({{KEY_ENTER}});
+    script.step();
+    script.steps(3, {{KEY_DEL}});
+    script.steps(2);
+    script.step({{KEY_ENTER}});
+    runList();
+
+    EXPECT_STREQ(currentMap.mapName, "Long one");
+    EXPECT_EQ(std::string(playbackName), longName.substr(0, 79));
+    EXPECT_TRUE(demoFiles().empty());
+    EXPECT_EQ(soundsOf(SND_DIE), 1);
+}

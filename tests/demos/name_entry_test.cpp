@@ -1,6 +1,8 @@
 #include "../game/input_script.h"
 #include "demo_fixture.h"
 
+#include "../support/write_faults/save_failures.h"
+
 #include "screens/demo_name_entry.h"
 
 #include <filesystem>
@@ -184,6 +186,32 @@ TEST_F(NameEntry, AFileThatCannotBeCreatedIsReported)
     EXPECT_EQ(soundsOf(SND_DIE), 1);
     EXPECT_EQ(soundsOf(SND_LIFE), 0);
     EXPECT_EQ(stats.demosSaved, 1);
+}
+
+// A demo saved over one of the same name keeps the old one whole when the
+// save fails, and tells of the failure.
+TEST_F(NameEntry, AFailedReplacementKeepsTheOldDemo)
+{
+    progress.cups = 4;
+    InputScript first;
+    type(first, {KEY_S, KEY_ENTER});
+    saveDemo(0);
+    const auto old = fileBytes("DEMOS/S.PDM");
+    progress.cups = 9;
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        boxes.clear();
+        {
+            SaveFailing failing(failure, "DEMOS/S.PDM");
+            InputScript script;
+            type(script, {KEY_S, KEY_ENTER});
+            saveDemo(0);
+        }
+        EXPECT_EQ(boxes, std::vector<std::string>{"Error!|Couldn't open S"});
+        EXPECT_EQ(fileBytes("DEMOS/S.PDM"), old);
+        EXPECT_EQ(demoFiles(), std::vector<std::string>{"S.PDM"});
+    }
+    EXPECT_EQ(soundsOf(SND_DIE), 5);
 }
 
 TEST_F(NameEntry, TheSavedCounterStopsAtItsCap)

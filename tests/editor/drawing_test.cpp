@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "editor_text.h"
+#include "map_drawing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -149,4 +150,47 @@ TEST_F(EditorTest, ImagesWithoutAPictureDrawNothing)
     form->drawMap();
     EXPECT_EQ(viewPixel(8, 8), kBackground);
     EXPECT_EQ(viewPixel(24, 8), kBackground);
+}
+
+TEST_F(EditorTest, DrawingTheVisibleCellsGivesThePictureOfDrawingEveryCell)
+{
+    // Pictures wider and higher than a cell, one not a whole number of
+    // cells, and a slot whose stated size differs from its picture's.
+    writeBitmap("small.bmp", pictureWithMagentaCorner(16, 16, kRed));
+    writeBitmap("wide.bmp", pictureWithMagentaCorner(40, 24, kBlue));
+    writeBitmap("big.bmp", pictureWithMagentaCorner(80, 56, qRgb(0, 120, 0)));
+    loadTileset("T.TSET", {{"small.bmp", 16, 16}, {"wide.bmp", 40, 24}, {"big.bmp", 64, 64}, {"gone.bmp", 16, 16}});
+
+    mapdrafter::MapDocument& document = form->document;
+    ASSERT_TRUE(document.reallocate({46, 37}));
+    document.clearTiles();
+    document.clearEnemies();
+    // A fixed scatter: about a third of the cells hold a tile, a fifth an enemy.
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (int y = 0; y < document.height(); ++y) {
+        for (int x = 0; x < document.width(); ++x) {
+            if (next(3) == 0)
+                document.addTile(int16_t(next(5)), x, y);
+            if (next(5) == 0)
+                document.addEnemy(int16_t(next(3)), x, y);
+        }
+    }
+
+    QImage visible(mapdrafter::kViewWidth, mapdrafter::kViewHeight, QImage::Format_RGB32);
+    QImage whole = visible;
+    for (int scrollY = 0; scrollY <= document.height() - 15; ++scrollY) {
+        for (int scrollX = 0; scrollX <= document.width() - 20; ++scrollX) {
+            // The selection sits just outside the view's top-left corner, so
+            // only its box or circle can show.
+            const mapdrafter::ViewPosition at{scrollX, scrollY, scrollX - 1 - (scrollX + scrollY) % 4,
+                                              scrollY - 1 - scrollX % 4};
+            mapdrafter::drawMap(visible, document, form->storage, at);
+            mapdrafter::drawMap(whole, document, form->storage, at, mapdrafter::CellScan::wholeMap);
+            ASSERT_EQ(visible, whole) << "scrolled to " << scrollX << "," << scrollY;
+        }
+    }
 }

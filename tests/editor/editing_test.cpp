@@ -195,7 +195,7 @@ TEST_F(EditingTest, BoxesWriteTheirNumberIntoTheSelectedCellAtEveryChange)
         int16_t stored;
     };
     for (const Case& c : {Case{"", 0}, Case{"12abc", 12}, Case{"2.5", 2}, Case{"3.5", 4}, Case{"&H10", 16},
-                          Case{" - 7", -7}, Case{"-", 0}}) {
+                          Case{" - 7", -7}, Case{"-", 0}, Case{"1D2", 100}}) {
         form->txtTileFlag2->setText(c.text);
         EXPECT_EQ(tileAt(0, 0).flag2, c.stored) << c.text.toStdString();
         form->txtEnemyAIFlag1->setText(c.text);

@@ -5,6 +5,10 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
 
+#include "../support/write_faults/save_failures.h"
+
+#include <QDir>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,7 +123,8 @@ TEST_F(FilesTest, StartTextsAreReadAsNumbersAndRounded)
         QString text;
         int32_t stored;
     };
-    for (const Case& c : {Case{"12.5", 12}, Case{"13.5", 14}, Case{"abc", 0}, Case{" 7px", 7}, Case{"&H10", 16}}) {
+    for (const Case& c :
+         {Case{"12.5", 12}, Case{"13.5", 14}, Case{"abc", 0}, Case{" 7px", 7}, Case{"&H10", 16}, Case{"1D2", 100}}) {
         form->txtStartX->setText(c.text);
         form->txtStartY->setText(c.text);
         const pomrel::MapFile map = gameReads(save("start.map"));
@@ -221,7 +226,7 @@ TEST_F(FilesTest, FilesTheEditorCannotHoldAreRefusedAndChangeNothing)
                     m.enemies = {{0, -1, 80, 0, 0, 0, 0, 0, 200, 0, 2800}};
                 }),
         damaged("width beyond 16 bits", [](pomrel::MapFile& m) { m.width = 70000; }),
-        damaged("too many cells", [](pomrel::MapFile& m) { m.width = 2000, m.height = 2000; }),
+        damaged("a side too long to draw", [](pomrel::MapFile& m) { m.width = 2048; }),
     };
     std::vector<uint8_t> lowerCase = pomrel::writeMapFile({});
     lowerCase[0] = 'p';
@@ -279,4 +284,20 @@ TEST_F(FilesTest, SavingOverALongerFileLeavesOnlyTheNewMap)
 {
     ASSERT_TRUE(pomrel::writeFileBytes("over.map", std::vector<uint8_t>(500, 0x55)));
     EXPECT_EQ(save("over.map"), startDocumentBytes());
+}
+
+TEST_F(FilesTest, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    const std::vector<uint8_t> old(500, 0x55);
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        ASSERT_TRUE(pomrel::writeFileBytes("kept.map", old));
+        const auto namesBefore = QDir(".").entryList(QDir::Files);
+        {
+            SaveFailing failing(failure, "kept.map");
+            EXPECT_EQ(save("kept.map"), old);
+        }
+        EXPECT_EQ(messages->shown.last(), "Unable to save MAP FILE: kept.map");
+        EXPECT_EQ(QDir(".").entryList(QDir::Files), namesBefore);
+    }
 }

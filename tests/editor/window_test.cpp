@@ -95,10 +95,34 @@ TEST_F(EditorTest, AnsweringNoKeepsSizeGridsAndScrollPosition)
     EXPECT_TRUE(form->document.tile(7, 2).exists);
 }
 
+TEST_F(EditorTest, EverySizeUpTo2047CellsASideIsTakenAndScrollsToItsEnd)
+{
+    for (const auto& [w, h] : {std::pair<int, int>{1100, 1000}, {2047, 15}, {2047, 2047}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        messages->shown.clear();
+        form->txtMapW->setText(QString::number(w));
+        form->txtmapH->setText(QString::number(h));
+        form->cmdSetSize_Click();
+        EXPECT_EQ(messages->shown.size(), 1); // only the question
+        EXPECT_EQ(form->document.width(), w);
+        EXPECT_EQ(form->document.height(), h);
+
+        // The far corner can be filled, scrolled to and drawn.
+        form->document.addEnemy(0, w - 1, h - 1);
+        form->HScroll1->setValue(form->HScroll1->maximum());
+        form->VScroll1->setValue(form->VScroll1->maximum());
+        EXPECT_EQ(form->scrollX, w - 20);
+        EXPECT_EQ(form->scrollY, h - 15);
+        form->drawMap();
+        EXPECT_EQ(viewPixel(19 * 16 + 8, 14 * 16), qRgb(255, 255, 0));
+    }
+}
+
 TEST_F(EditorTest, SizesTheEditorCannotHoldAreRefusedWithoutAsking)
 {
     form->document.addTile(0, 3, 3);
-    for (const auto& [w, h] : {std::pair<QString, QString>{"40000", "15"}, {"20", "-40000"}, {"2000", "2000"}}) {
+    for (const auto& [w, h] :
+         {std::pair<QString, QString>{"40000", "15"}, {"20", "-40000"}, {"2048", "15"}, {"20", "2048"}}) {
         messages->shown.clear();
         form->txtMapW->setText(w);
         form->txtmapH->setText(h);

@@ -241,6 +241,20 @@ protected:
         return true;
     }
 
+    // Cell 2 of the lower strip, the fixture player's frame, with its one
+    // transparent pixel, and nothing else.
+    void expectLowerCellTwoAt(int left, int top) const
+    {
+        for (int y = 0; y < target->h; ++y) {
+            for (int x = 0; x < target->w; ++x) {
+                const bool inside = x >= left && x < left + kCell && y >= top && y < top + kCell;
+                const bool masked = x == left + 1 && y == top + 2;
+                const int expected = inside && !masked ? cellColor(2, 1) : background();
+                ASSERT_EQ(getpixel(target, x, y), expected) << x << "," << y;
+            }
+        }
+    }
+
     AnimationList list;
     AnimPlayer player;
     BITMAP* sheet = nullptr;
@@ -250,11 +264,31 @@ protected:
 TEST_F(DrawAnimTest, CopiesTheCellOfTheCurrentFrameFromItsRow)
 {
     player.drawAnim(5, 3);
+    expectLowerCellTwoAt(5, 3);
+}
+
+// Cell sizes come from tileset files. Passed on as they stand, the largest
+// ones overflowed the blitter's own clipping and read past the sheet; a cell
+// larger than the sheet now shows what the sheet has there.
+TEST_F(DrawAnimTest, CellSizesBeyondTheSheetAreCappedAtIt)
+{
+    AnimPlayer tall = player;
+    tall.cellH = INT32_MAX;
+    tall.drawAnim(5, 3);
+    expectLowerCellTwoAt(5, 3);
+
+    clear_to_color(target, background());
+    AnimationList first;
+    fill(first, {{{1}, 0, 0}});
+    AnimPlayer huge;
+    huge.setAnim(&first, sheet, target, INT32_MAX, INT32_MAX);
+    huge.playAnim(0);
+    huge.drawAnim(2, 1);
     for (int y = 0; y < target->h; ++y) {
         for (int x = 0; x < target->w; ++x) {
-            const bool inside = x >= 5 && x < 5 + kCell && y >= 3 && y < 3 + kCell;
-            const bool masked = x == 5 + 1 && y == 3 + 2;
-            const int expected = inside && !masked ? cellColor(2, 1) : background();
+            const bool inside = x >= 2 && x < 2 + sheet->w && y >= 1 && y < 1 + sheet->h;
+            const int fromSheet = inside ? getpixel(sheet, x - 2, y - 1) : background();
+            const int expected = fromSheet == bitmap_mask_color(sheet) ? background() : fromSheet;
             ASSERT_EQ(getpixel(target, x, y), expected) << x << "," << y;
         }
     }

@@ -153,6 +153,32 @@ TEST_F(FontDrawTest, CentresAndRightAlignsOnTheTargetWidth)
     EXPECT_EQ(paintedColumns(10), "238 ");
 }
 
+// A name from a file is drawn as its characters: "$" is its own glyph, not
+// the start of a picture, and a newline is a glyph of the row, not a break.
+TEST_F(FontDrawTest, PlainTextDrawsEveryCharacterAsItselfOnOneRow)
+{
+    font.sheet = create_bitmap(16, 1);
+    clear_to_color(font.sheet, bitmap_mask_color(font.sheet));
+    putpixel(font.sheet, 0, 0, red());
+    putpixel(font.sheet, 1, 0, green());
+    putpixel(font.sheet, 2, 0, blue());
+    font.glyphHeight = 1;
+    font.lineHeight = 5;
+    font.spaceWidth = 2;
+    font.glyphs['$'] = Glyph{0, 0, 1};
+    font.glyphs['C'] = Glyph{1, 0, 1};
+    font.glyphs['\n'] = Glyph{3, 0, 1}; // a mask column: advances, shows nothing
+    font.specials['C'] = Glyph{2, 0, 1};
+    makeTarget(20, 10);
+
+    font.drawPlainText("$C\nC C", 3, 0, target);
+    EXPECT_EQ(paintedColumns(0), "3 4 6 9 ");
+    EXPECT_EQ(getpixel(target, 3, 0), red());
+    EXPECT_EQ(getpixel(target, 4, 0), green());
+    EXPECT_EQ(getpixel(target, 6, 0), green());
+    EXPECT_EQ(paintedColumns(5), "");
+}
+
 TEST_F(FontDrawTest, WithoutASheetDrawingTouchesNothing)
 {
     font.glyphHeight = 3;

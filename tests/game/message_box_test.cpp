@@ -1,6 +1,7 @@
 #include "input_script.h"
 #include "platform/build_config.h"
 #include "screens/message_box.h"
+#include "screens/text_wrap.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -153,6 +154,49 @@ TEST_F(MessageScreenTest, LaidOutAtOutputResolutionLeavingVirtualScreenAlone)
     EXPECT_EQ(boxOf(vScreen, black, 0, 30), expectedBox(title, 320, 12, black));
     EXPECT_EQ(boxOf(vScreen, white, 31, 479), expectedBox(text, 320, 50, white));
     EXPECT_EQ(boxOf(vScreen, black, 31, 479), expectedBox(text, 320, 50, black));
+}
+
+// A message naming a long file used to run off both edges of a 320-pixel
+// screen; now its lines stay inside the screen, one under the other.
+TEST_F(MessageScreenTest, LongTextsWrapInsideASmallScreen)
+{
+    screenWidth = 320;
+    screenHeight = 240;
+    destroy_bitmap(vScreen);
+    vScreen = create_bitmap(320, 240);
+    buildConfig.width = 320;
+    buildConfig.height = 240;
+    const std::string text = "Unable to open DEMOS\\" + std::string(50, 'X') + ".PDM";
+    InputScript script(1);
+    script.steps(2);
+    script.step({{KEY_ESC}});
+    messageBox("Error", text.c_str());
+
+    const auto white = boxOf(vScreen, makecol(255, 255, 255), 31, 239);
+    ASSERT_TRUE(white);
+    EXPECT_GT(white->left, 0);
+    EXPECT_LT(white->right, 319);
+    EXPECT_GE(white->bottom, 48 + 2 * 12) << "three lines";
+}
+
+TEST(TextWrap, BreaksAtSpacesAndInsideWordsTooLongForALine)
+{
+    const auto width = [](std::string_view s) { return int(s.size()); };
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        Lines lines;
+    } cases[] = {
+        {"", {""}},
+        {"fits exactly", {"fits exactly"}},
+        {"one two three four", {"one two", "three four"}},
+        {"Unable to open ABCDEFGHIJKLMNOPQRST", {"Unable to", "open", "ABCDEFGHIJKL", "MNOPQRST"}},
+        {"a\nb", {"a", "b"}},
+        {"first line\n\nlast", {"first line", "", "last"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrapToWidth(c.text, 12, width), c.lines) << c.text;
+    EXPECT_EQ(wrapToWidth("abcdefghij", 4, width), (Lines{"abcd", "efgh", "ij"}));
 }
 
 TEST_F(MessageScreenTest, OverrideReceivesTheErrorTitle)

@@ -1,6 +1,7 @@
 #include "data/settings.h"
 
 #include "../support/number_bytes.h"
+#include "../support/write_faults/save_failures.h"
 #include "game_folder.h"
 #include "platform/video.h"
 
@@ -129,7 +130,24 @@ TEST_F(SettingsFile, LauncherSpellingIsTheSameFile)
     EXPECT_EQ(fileBytes("settings.dat"), numberBytes({1, 1, 1, 1, 0, 1}));
 }
 
-TEST_F(SettingsFile, FailedSaveIsLogged)
+TEST_F(SettingsFile, FailedSaveIsLoggedAndKeepsTheOldFile)
+{
+    const Bytes old = numberBytes({0, 0, 1, 1, 0, 0});
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        writeFile("SETTINGS.DAT", old);
+        {
+            SaveFailing failing(failure, "SETTINGS.DAT");
+            saveSettingsFile();
+        }
+        EXPECT_EQ(logLines(), (std::vector<std::string>{"Saving SETTINGS.DAT", "Error saving SETTINGS.DAT!"}));
+        EXPECT_EQ(fileBytes("SETTINGS.DAT"), old);
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"SETTINGS.DAT"}));
+        std::filesystem::remove("pomrel.log");
+    }
+}
+
+TEST_F(SettingsFile, FolderInTheFilesPlaceIsLogged)
 {
     // A folder in the file's place cannot be replaced by a file.
     std::filesystem::create_directory("SETTINGS.DAT");

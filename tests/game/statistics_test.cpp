@@ -1,6 +1,7 @@
 #include "data/statistics.h"
 
 #include "../support/number_bytes.h"
+#include "../support/write_faults/save_failures.h"
 #include "game_folder.h"
 
 #include <climits>
@@ -80,7 +81,42 @@ TEST_F(StatisticsFile, LoadingAppliesNoCapAndShortFilesEndInZeros)
     EXPECT_EQ(stats.superBall, 0);
 }
 
-TEST_F(StatisticsFile, FailedSaveIsSilent)
+// The largest stored second used to overflow on the next count and then
+// never reach 60 again, so play time stopped for good.
+TEST_F(StatisticsFile, StoredValuesTheGameNeverWritesStillCountOn)
+{
+    writeFile("stats.dat", numberBytes({-4, 0, -1, 12, INT_MAX}));
+    loadStats();
+    EXPECT_EQ(stats.gamesStarted, 0);
+    EXPECT_EQ(stats.ballsLost, 0);
+    EXPECT_EQ(stats.playSeconds, 59);
+    countStats = true;
+    countPlaySecond();
+    EXPECT_EQ(stats.playMinutes, 13);
+    EXPECT_EQ(stats.playSeconds, 0);
+    countPlaySecond();
+    EXPECT_EQ(stats.playSeconds, 1);
+}
+
+TEST_F(StatisticsFile, FailedSaveIsSilentAndKeepsTheOldFile)
+{
+    const Bytes old = numberBytes({7, 6, 5, 4, 3, 2, 1, 0, 0, 1});
+    stats.gamesStarted = 8;
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        writeFile("stats.dat", old);
+        {
+            SaveFailing failing(failure, "stats.dat");
+            saveStats();
+        }
+        EXPECT_EQ(fileBytes("stats.dat"), old);
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"stats.dat"}));
+        EXPECT_TRUE(logLines().empty());
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(StatisticsFile, FolderInTheFilesPlaceIsSilent)
 {
     std::filesystem::create_directory("stats.dat");
     saveStats();

@@ -2,12 +2,15 @@
 #include "launcher_folder.h"
 
 #include "../support/number_bytes.h"
+#include "../support/write_faults/save_failures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,41 @@ TEST_F(LauncherTest, ExitStoresTheListsAndLeavesTheSettingsFileAsItWas)
     EXPECT_EQ(form_->cmbColorDepth->currentText(), "8 bit");
 }
 
+TEST_F(LauncherTest, ReturnLaunchesFromEveryControlButAFocusedExit)
+{
+    struct Case {
+        const char* control;
+        Qt::Key key;
+        bool launches;
+    };
+    for (const Case& c : {Case{"cmbResolution", Qt::Key_Return, true}, Case{"cmbRenderingMethod", Qt::Key_Return, true},
+                          Case{"cmbColorDepth", Qt::Key_Enter, true}, Case{"chkFullscreen", Qt::Key_Return, true},
+                          Case{"cmdLaunchPomrel", Qt::Key_Return, true}, Case{"cmdExit", Qt::Key_Return, false}}) {
+        SCOPED_TRACE(c.control);
+        LauncherFolder folder;
+        frmLoader form(folder.path());
+        form.setMessageHandler([this](const QString& title, const QString& prompt) {
+            messages_.push_back({title.toStdString(), prompt.toStdString()});
+        });
+        form.show();
+        EXPECT_TRUE(form.cmdLaunchPomrel->isDefault());
+        auto* control = form.findChild<QWidget*>(c.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+
+        QTest::keyClick(control, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        ASSERT_FALSE(form.isVisible());
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(folder.file("loader.dat"))));
+        EXPECT_EQ(QFile::exists(QString::fromStdString(folder.file("SETTINGS.DAT"))), c.launches);
+        if (c.launches)
+            EXPECT_TRUE(folder.waitForStart("PMR11_HD16"));
+        else
+            EXPECT_TRUE(folder.startedBuilds().empty());
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(LauncherTest, ExitWithoutASettingsFileMakesNone)
 {
     openDialog().cmdExit->click();
@@ -212,6 +250,58 @@ TEST_F(LauncherTest, SettingsFileThatCannotBeWrittenIsReportedAndTheLaunchGoesOn
     expectStarted("PMR11_HD16");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"BIN", "SETTINGS.DAT", "loader.dat"}));
+}
+
+// The error the system gives for each failure point of a save.
+int errorOf(const SaveFailure& failure)
+{
+    switch (failure.point) {
+    case WRITE_FAULT_CREATE:
+    case WRITE_FAULT_MID_FILE:
+        return ENOSPC;
+    case WRITE_FAULT_NONE:
+        return EACCES;
+    default:
+        return EIO;
+    }
+}
+
+TEST_F(LauncherTest, AFailedSettingsWriteIsReportedAndKeepsTheOldFile)
+{
+    const auto stored = numberBytes({1, 0, 0, 1, 0, 1});
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        putFile(folder_.file("settings.dat"), stored);
+        messages_.clear();
+        {
+            SaveFailing failing(failure, folder_.file("settings.dat"));
+            openDialog().cmdLaunchPomrel->click();
+        }
+        ASSERT_EQ(messages_.size(), 1u);
+        const int error = errorOf(failure);
+        EXPECT_EQ(messages_[0].prompt, "Error: " + std::to_string(error) + " (" + std::strerror(error) + ")");
+        EXPECT_EQ(fileBytes(folder_.file("settings.dat")), stored);
+        EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"BIN", "loader.dat", "settings.dat"}));
+    }
+}
+
+// The launcher may be installed where its user can write its two files but
+// not make new ones beside them: they are then overwritten where they are.
+TEST_F(LauncherTest, FilesInAFolderThatRefusesNewNamesAreWrittenInPlace)
+{
+    putFile(folder_.file("settings.dat"), numberBytes({1, 0, 0, 1, 0, 1}));
+    putFile(folder_.file("loader.dat"), numberBytes({1, 1, 1}));
+    frmLoader& form = openDialog();
+    form.cmbResolution->setCurrentIndex(0);
+    form.chkFullscreen->click();
+    armWriteFault(WRITE_FAULT_FOLDER_REFUSES, "");
+    form.cmdLaunchPomrel->click();
+    armWriteFault(WRITE_FAULT_NONE, "");
+
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(bytesAsNumbers(fileBytes(folder_.file("settings.dat"))), (Numbers{1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(bytesAsNumbers(fileBytes(folder_.file("loader.dat"))), (Numbers{0, 1, 1}));
+    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"BIN", "loader.dat", "settings.dat"}));
 }
 
 struct BadStoredValues {

@@ -1,5 +1,6 @@
 // The extra stage set: copied once, for the first game ever cleared on the
-// default set with every stage's cup taken in that game.
+// default set with every stage's cup taken in that game; a copy that fails is
+// reported, and the reward is given again until the copy is made.
 #include "loop_fixture.h"
 
 #include "common/encoding.h"
@@ -9,8 +10,11 @@
 #include "play/play_globals.h"
 #include "play/play_loop.h"
 
+#include <write_faults.h>
+
 #include <allegro.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -23,10 +27,18 @@ struct ExtraCase {
     // The cup of the second stage lies behind the start, out of reach.
     bool secondCupReachable;
     bool sourcePresent;
-    // superBall is set and the set copied, as far as there is one to copy.
+    // superBall is set, and the set copied when there is one to copy.
     bool earns;
 };
 void PrintTo(const ExtraCase& c, std::ostream* os) { *os << c.name; }
+
+const std::pair<std::string, std::string> kCopyFailed{"Error", "Unable to copy EXTRA STAGES"};
+
+// The ending of these small stage sets reports its own missing files too.
+long copyFailures(const std::vector<std::pair<std::string, std::string>>& boxes)
+{
+    return std::count(boxes.begin(), boxes.end(), kCopyFailed);
+}
 
 class ExtraStagesTest : public LoopTest, public ::testing::WithParamInterface<ExtraCase> {};
 
@@ -60,6 +72,8 @@ TEST_P(ExtraStagesTest, CopiesTheExtraSetOnlyWhenEarned)
     } else {
         EXPECT_FALSE(copy.has_value());
     }
+    const bool reportsFailure = c.earns && !c.sourcePresent;
+    EXPECT_EQ(copyFailures(boxes), reportsFailure ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtraStagesTest,
@@ -68,8 +82,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtraStagesTest,
                                            ExtraCase{"AGameClearedBefore", "DEFAULT.STG", 1, true, true, false},
                                            ExtraCase{"AnotherSet", "OTHER.STG", 0, true, true, false},
                                            ExtraCase{"ACupMissed", "DEFAULT.STG", 0, false, true, false},
-                                           // Nothing to copy: no empty set appears.
+                                           // Nothing to copy: no empty set appears, and
+                                           // the player is told.
                                            ExtraCase{"SourceMissing", "DEFAULT.STG", 0, true, false, true}),
                          [](const ::testing::TestParamInfo<ExtraCase>& info) { return info.param.name; });
+
+class ExtraCopyFailure : public LoopTest {
+protected:
+    void TearDown() override
+    {
+        armWriteFault(WRITE_FAULT_NONE, "");
+        LoopTest::TearDown();
+    }
+
+    // Plays the two-stage set through, every cup taken, and answers the
+    // number of polls made by the congratulations: the only screen that
+    // runs after the last stage and before the clear is counted.
+    int playOneGame()
+    {
+        const int32_t clearedBefore = stats.gamesCleared;
+        int rewardPolls = 0;
+        controls = [&](InputSnapshot& s) {
+            const bool inReward = progress.stageIndex >= 2 && stats.gamesCleared == clearedBefore;
+            rewardPolls += inReward ? 1 : 0;
+            s.keys[KEY_RIGHT] = true;
+            s.keys[KEY_ENTER] = inReward && polls % 2 == 0;
+        };
+        EXPECT_TRUE(startGame(0));
+        EXPECT_EQ(runGame(), kPlayEnded);
+        return rewardPolls;
+    }
+};
+
+TEST_F(ExtraCopyFailure, AFullDiskIsReportedAndTheRewardComesAgainAtTheNextClear)
+{
+    writeStages(
+        {{"A.MAP", floorMap("Alpha", {exitAt(12)}, {}, {6})}, {"B.MAP", floorMap("Beta", {exitAt(12)}, {}, {6})}});
+    loadSet("DEFAULT.STG", {{"Only", {"A.MAP", "B.MAP"}}});
+    writeData("pomreldata.dat", kExtraSet);
+
+    armWriteFault(WRITE_FAULT_MID_FILE, "extra.stg");
+    EXPECT_EQ(playOneGame(), 0) << "congratulations shown for a copy that failed";
+    EXPECT_EQ(stats.superBall, 1);
+    EXPECT_EQ(copyFailures(boxes), 1);
+    const auto log = logLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("Unable to copy EXTRA STAGES") != std::string::npos;
+    }));
+    for (const auto& entry : std::filesystem::directory_iterator("DATA"))
+        EXPECT_EQ(entry.path().filename().string().find("extra.stg"), std::string::npos);
+
+    // gamesCleared is no longer 0: the copy still missing earns the reward.
+    armWriteFault(WRITE_FAULT_NONE, "");
+    boxes.clear();
+    EXPECT_GT(playOneGame(), 0);
+    EXPECT_EQ(pomrel::readFileBytes(pomrel::resolvePath("DATA\\extra.stg")), kExtraSet);
+    EXPECT_EQ(copyFailures(boxes), 0);
+
+    // Once made, the copy is not made again.
+    EXPECT_EQ(playOneGame(), 0);
+    EXPECT_EQ(stats.gamesCleared, 3);
+}
 
 } // namespace

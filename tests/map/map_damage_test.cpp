@@ -193,7 +193,8 @@ TEST_F(MapTest, TilesWithoutAnyTilesetStandAlone)
 {
     MapFile m = basicMap();
     m.tilesetName = "NONE.TSET";
-    m.tiles = {tileAt(2, 5)};
+    m.tiles = {tileAt(2, 5), tileAt(3, 5), tileAt(4, 5), tileAt(5, 5)};
+    m.tiles[2].image = 3;
     writeMap("A.MAP", m);
     ASSERT_TRUE(loadMap("A.MAP"));
     const Tile& t = currentMap.mapTiles[0];
@@ -202,6 +203,11 @@ TEST_F(MapTest, TilesWithoutAnyTilesetStandAlone)
     EXPECT_EQ(t.body.w, 16);
     EXPECT_EQ(t.body.h, 15);
     EXPECT_EQ(t.anim.anims, &defaultAnim);
-    const auto log = logLines();
-    EXPECT_NE(std::find(log.begin(), log.end(), " Tile 0 has no tileset entry 0"), log.end());
+    // One line per missing entry, naming its first tile.
+    std::vector<std::string> missing;
+    for (const std::string& line : logLines()) {
+        if (line.find("has no tileset entry") != std::string::npos)
+            missing.push_back(line);
+    }
+    EXPECT_EQ(missing, (std::vector<std::string>{" Tile 0 has no tileset entry 0", " Tile 2 has no tileset entry 3"}));
 }

@@ -2,6 +2,7 @@
 #include "tiny_module.h"
 
 #include "common/encoding.h"
+#include "platform/timer.h"
 #include "resources/sound.h"
 
 #include <allegro.h>
@@ -153,6 +154,38 @@ TEST_F(RealMixer, StartAndCloseTwiceAndCallsAfterCloseDoNothing)
     sample.freeSample();
     closeSoundLibrary();
     EXPECT_EQ(peakOf(capturedSamples()), 0);
+}
+
+// The game's threads at once: the timer ticking, the pump mixing, and the
+// game's own thread switching songs, changing their speed and pausing them,
+// then closing the library while a song still plays.
+TEST_F(RealMixer, SongsSwitchWhileTheTimerTicksAndTheLibraryClosesUnderAPlayingSong)
+{
+    ASSERT_TRUE(startSoundLibrary());
+    Song menu, stage;
+    ASSERT_TRUE(menu.loadSong("MUSIC\\TINY.IT"));
+    ASSERT_TRUE(stage.loadSong("MUSIC\\TINY.IT"));
+    startTimer(60);
+    int ticks = 0;
+    for (int round = 0; round < 6; ++round) {
+        Song& now = round % 2 == 0 ? menu : stage;
+        Song& before = round % 2 == 0 ? stage : menu;
+        before.stopSong();
+        now.playSong();
+        now.setSongSpeed(round % 3 == 0 ? 1.3f : 1.0f);
+        // Five logic steps of play before the next switch.
+        for (int taken = 0; taken < 5;)
+            taken += takeTick() ? 1 : 0;
+        ticks += 5;
+        now.pauseSong();
+        now.resumeSong();
+    }
+    stopTimer();
+    const std::uintmax_t before = capturedBytes();
+    ASSERT_TRUE(waitForCapturedBytes(before + kBytesPerSecond / 4));
+    closeSoundLibrary();
+    EXPECT_EQ(ticks, 30);
+    EXPECT_GT(peakOf(capturedSamples(before)), 500);
 }
 
 } // namespace

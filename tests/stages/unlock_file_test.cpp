@@ -2,6 +2,8 @@
 #include "data/unlock_file.h"
 #include "stage_folder.h"
 
+#include "../support/write_faults/save_failures.h"
+
 #include <numeric>
 
 using Lines = std::vector<std::string>;
@@ -140,4 +142,25 @@ TEST_F(UnlockFile, FailedSaveIsReportedAndKeepsTheTables)
     EXPECT_EQ(takeBoxes(), Lines{"Error|Unable to save UNLOCK DATA"});
     EXPECT_EQ(takeLog(), Lines{"Unable to save UNLOCK DATA"});
     EXPECT_EQ(stageCupFound[0], 1);
+}
+
+TEST_F(UnlockFile, FailedSaveOverAnOldFileKeepsItAsItWas)
+{
+    loadSet("KEPT.STG", {2});
+    saveUnlock("KEPT.STG");
+    const std::string path = "DATA/UNLOCK/KEPT.STG";
+    const auto old = fileBytes(path);
+    takeLog();
+    stageCupFound[1] = 1;
+    for (const SaveFailure& failure : kSaveFailures) {
+        SCOPED_TRACE(failure.name);
+        {
+            SaveFailing failing(failure, path);
+            saveUnlock("KEPT.STG");
+        }
+        EXPECT_EQ(takeBoxes(), Lines{"Error|Unable to save UNLOCK DATA"});
+        EXPECT_EQ(takeLog(), Lines{"Unable to save UNLOCK DATA"});
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("DATA/UNLOCK"), {}), 1);
+    }
 }
