@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test phase:
-# the format check, the whole suite in the normal build, the unit tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
-# targets for a bounded time. A failing phase does not stop the others; the
+# the format check, the whole suite in the normal build, the README path on
+# a copy of the checkout, the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. A failing phase does not stop the others; the
 # end of the log lists every phase's result, and the exit status is non-zero
 # when any phase did not pass. A new phase is one more `phase` line below.
 set -uo pipefail
