@@ -60,6 +60,8 @@ QLabel* boldLabel(ClickableLabel* label)
 QLineEdit* addBox(QGridLayout* grid, int row, const QString& caption)
 {
     auto* box = new QLineEdit;
+    // Room for any 16-bit number; wider boxes would only widen the panels.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("-32768") + 24);
     grid->addWidget(new QLabel(caption), row, 0);
     grid->addWidget(box, row, 1);
     return box;

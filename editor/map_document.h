@@ -12,8 +12,9 @@ namespace mapdrafter {
 // A map is never smaller than the view.
 inline constexpr int16_t kMinWidth = 20;
 inline constexpr int16_t kMinHeight = 15;
-// Drawing positions and the coordinate read-out are 16-bit pixel numbers:
-// 2048 cells of 16 pixels would leave their range, so a side stops below.
+// A map's extent in pixels, 16 per cell, stays a 16-bit number, as every
+// pixel position on it is (the start position, a teleport's target, the
+// coordinate read-out): 2047 cells are 32752 pixels, 2048 would be 32768.
 inline constexpr int16_t kMaxSide = 2047;
 
 struct TileCell {
@@ -46,7 +47,7 @@ struct MapSize {
     int16_t height = kMinHeight;
 };
 MapSize raisedToView(int16_t width, int16_t height);
-// Whether a map of this size can be drawn at every scroll position.
+// Whether the map's width and height in pixels are 16-bit numbers.
 bool withinSideLimit(MapSize size);
 
 class MapDocument {

@@ -101,8 +101,9 @@ void drawEnemies(QPainter& painter, const MapDocument& document, ViewPosition at
 
 void drawMap(QImage& view, const MapDocument& document, const frmStorage& pictures, ViewPosition at, CellScan scan)
 {
-    // The selection box and an enemy's circle reach one pixel into the next
-    // cell, a picture of w pixels w / 16 cells beyond its own.
+    // A tile picture w pixels wide, with its selection box one pixel
+    // beyond, shows in the view from w / 16 columns to the left of it; an
+    // enemy's circle reaches one pixel into the next cell.
     const QSize reach = largestTilePicture(pictures);
     const CellRange tileCells =
         scan == CellScan::wholeMap ? everyCell(document)

@@ -5,10 +5,10 @@
 #include "play/fades.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "resources/game_songs.h"
 #include "screens/demo_list.h"
 #include "screens/front_end.h"
+#include "screens/play_loop.h"
 
 namespace {
 

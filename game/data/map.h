@@ -3,6 +3,8 @@
 // tileset that it names.
 #pragma once
 
+#include "data/anim_groups.h"
+#include "data/cell_grid.h"
 #include "play/box.h"
 #include "play/game_object.h"
 #include "resources/animation.h"
@@ -85,6 +87,16 @@ public:
     int32_t height;
     // 16 * width x 240 pixels: the picture repeated along the whole map.
     BITMAP* background;
+    // Where the solid tiles and the pick-ups lie, so that a contact test
+    // looks only at those near it (data/map_index.h keeps them current).
+    CellGrid tileGrid;
+    CellGrid bonusGrid;
+    // From a stage start until the map changes (play/map_anims.h): the tile
+    // and pick-up players stepped as groups, and the tiles by where they are
+    // drawn.
+    AnimGroups tileAnims;
+    AnimGroups bonusAnims;
+    CellGrid drawGrid;
 
 private:
     // The state before any map is loaded: gravity 0.4, no arrays, no names.

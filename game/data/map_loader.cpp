@@ -4,6 +4,7 @@
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_background.h"
+#include "data/map_index.h"
 #include "data/map_refusal.h"
 #include "data/map_units.h"
 #include "platform/log.h"
@@ -175,6 +176,7 @@ void applyMap(Map& map, const MapFile& m)
     mapEnemies.reset(mapEnemyCount > 0 ? new Enemy[m.enemies.size()] : nullptr);
     for (int32_t i = 0; i < mapEnemyCount; ++i)
         placeEnemy(mapEnemies[i], m.enemies[std::size_t(i)]);
+    indexMap(map);
 }
 
 } // namespace

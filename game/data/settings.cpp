@@ -42,7 +42,8 @@ void loadSettingsFile()
     showFps = stored.showFps == 1;
     firstTime = stored.firstTime == 1;
     animateBall = stored.animateBall == 1;
-    applyScreenMode();
+    // Start-up has just built the colour table over the same palette.
+    applyScreenMode(ColourTable::keepForSamePalette);
 }
 
 void saveSettingsFile()

@@ -1,14 +1,15 @@
 #include "utilities.h"
 
-#include <cstdlib>
+#include "random_numbers.h"
+
 #include <ctime>
 
-void randomize() { std::srand(unsigned(std::time(nullptr))); }
+void randomize() { seedRandom(uint32_t(std::time(nullptr))); }
 
 int32_t randomRange(int32_t lo, int32_t hi)
 {
-    // glibc's generator reaches 2^31-1; the game's ranges assume 0..32767.
-    const int64_t r = std::rand() & 0x7FFF;
+    // The generator reaches 2^31-1; the game's ranges assume 0..32767.
+    const int64_t r = nextRandom() & 0x7FFF;
     const int64_t span = int64_t(hi) - int64_t(lo) + 1;
     if (span == 0)
         return lo;

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Seeds the C library's generator from the current time in seconds.
+// Seeds the game's generator (platform/random_numbers.h) from the current
+// time in seconds.
 void randomize();
 // lo + r % (hi - lo + 1) with r in 0..32767. For visual effects only.
 int32_t randomRange(int32_t lo, int32_t hi);

@@ -26,6 +26,10 @@ std::function<void()> framePresentedHook;
 
 namespace {
 
+// The palette the translucency table was last built over.
+PALETTE tablePalette;
+bool tableBuilt = false;
+
 constexpr int kVirtualWidth = 320;
 constexpr int kVirtualHeight = 240;
 
@@ -85,7 +89,7 @@ bool createPages(int w, int h)
 // Loads the palette of the game's bitmaps, sets it and builds the 50 %
 // translucency table over it. Without the bitmap the default palette stays,
 // so translucent drawing still has a table.
-void setPaletteAndTable()
+void setPaletteAndTable(ColourTable table)
 {
     BITMAP* paletteSource = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\POMREL.BMP").c_str(), gamePalette);
     if (paletteSource) {
@@ -96,9 +100,14 @@ void setPaletteAndTable()
     }
     set_palette(gamePalette);
     color_map = &translucencyTable;
+    if (table == ColourTable::keepForSamePalette && tableBuilt &&
+        std::memcmp(tablePalette, gamePalette, sizeof(PALETTE)) == 0)
+        return;
     logger.writeLog("Creating colortable ...");
     create_trans_table(&translucencyTable, gamePalette, 128, 128, 128, logColorTableProgress);
     logger.writeLog("... Done");
+    std::memcpy(tablePalette, gamePalette, sizeof(PALETTE));
+    tableBuilt = true;
 }
 
 // Memory pages and the single output buffer reach the window the same way.
@@ -134,7 +143,7 @@ bool initVideo(int w, int h, bool windowed)
     install_timer();
     install_keyboard();
     if (buildConfig.eightBit())
-        setPaletteAndTable();
+        setPaletteAndTable(ColourTable::rebuild);
     return true;
 }
 
@@ -201,6 +210,7 @@ void shutdownVideo()
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     logger.writeLog("allegro_exit();");
     allegro_exit();
+    tableBuilt = false;
 }
 
 void presentFrame()
@@ -236,7 +246,7 @@ void showFrame()
         framePresentedHook();
 }
 
-void applyScreenMode()
+void applyScreenMode(ColourTable table)
 {
     if (!setGfx(screenWidth, screenHeight, !fullScreen)) {
         if (!fullScreen)
@@ -248,7 +258,7 @@ void applyScreenMode()
     }
     set_display_switch_mode(SWITCH_BACKGROUND);
     if (buildConfig.eightBit())
-        setPaletteAndTable();
+        setPaletteAndTable(table);
 }
 
 void logColorTableProgress(int n)

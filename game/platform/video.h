@@ -37,10 +37,18 @@ bool setFullScreenGfx(int w, int h);
 void shutdownVideo();
 void presentFrame();
 void showFrame();
+// In 8-bit builds every mode change loads the palette again; the
+// translucency table over it takes tens of milliseconds to build.
+enum class ColourTable {
+    rebuild,
+    // Kept when it was built over the very palette just loaded: start-up has
+    // built it already when the settings file asks for the mode again.
+    keepForSamePalette,
+};
 // Applies `fullScreen`. A full screen that cannot be set falls back to a
 // window of the same size and clears `fullScreen`; when no window can be had
 // either, the game ends as a failed graphics start.
-void applyScreenMode();
+void applyScreenMode(ColourTable table = ColourTable::rebuild);
 void logColorTableProgress(int n);
 
 // The graphics start failure: logs it, reports it as a system message, takes

@@ -11,9 +11,6 @@ public:
 
     void die() override;
     void chooseAnim() override;
-
-    // Kept from the start of the run; no rule of play turns it.
-    float rollAngle = 0;
 };
 
 extern Ball ball;

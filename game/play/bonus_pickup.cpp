@@ -1,6 +1,7 @@
 #include "play/bonus_pickup.h"
 
 #include "data/map.h"
+#include "data/map_index.h"
 #include "platform/utilities.h"
 #include "play/game_object.h"
 #include "play/game_state.h"
@@ -18,13 +19,10 @@ constexpr int32_t kSparkles = 25;
 constexpr int32_t kSparkleLife = 60;
 // Sparkles start anywhere in the pick-up's top-left 12 x 12 pixels.
 constexpr int32_t kSparkleArea = 11;
-// A pick-up whose sheet did not load is taken on touching its cell.
-constexpr int32_t kCellHeight = 16;
-
-PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonus.bitmap ? bonus.bitmap->h : kCellHeight}; }
+PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonusHeight(bonus)}; }
 
 // Sparks fly out straight; they follow the extra ball.
-void sparkOut(const Bonus& bonus, int32_t colour)
+void sparkOut(const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -36,7 +34,7 @@ void sparkOut(const Bonus& bonus, int32_t colour)
 }
 
 // Every pick-up throws up dots that fall back.
-void sparkleUp(const Bonus& bonus, int32_t colour)
+void sparkleUp(const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -48,7 +46,7 @@ void sparkleUp(const Bonus& bonus, int32_t colour)
     }
 }
 
-void takeGold(const Ball& b, const Bonus& bonus, int32_t yellow)
+void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
 {
     soundEffects[SND_GOLD].playSample();
     ++progress.gold;
@@ -77,16 +75,17 @@ void collectBonuses(Ball& b)
 {
     if (!currentMap.bonuses)
         return;
-    const int32_t yellow = makecol(255, 255, 0);
-    for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
+    constexpr Rgb yellow{255, 255, 0};
+    const PlacedBox body = placedBox(b.bodyBox, b);
+    forEachBonusNear(currentMap, areaOf(body.x, body.y, body.w, body.h), [&](int32_t i) {
         Bonus& bonus = currentMap.bonuses[i];
-        if (!bonus.alive || !overlaps(bonusRect(bonus), placedBox(b.bodyBox, b)))
-            continue;
+        if (!bonus.alive || !overlaps(bonusRect(bonus), body))
+            return;
         bonus.alive = false;
         if (bonus.isCup == 0)
             takeGold(b, bonus, yellow);
         else
             takeCup();
         sparkleUp(bonus, yellow);
-    }
+    });
 }

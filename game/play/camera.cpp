@@ -3,6 +3,7 @@
 #include "data/map_units.h"
 #include "play/ball.h"
 #include "play/float_to_int.h"
+#include "play/map_anims.h"
 #include "play/particles.h"
 
 namespace {
@@ -36,15 +37,7 @@ void stepMap(Map& map)
     map.camX = keptInMap(map.camX, map.width, kViewCellsWide);
     map.camY = keptInMap(map.camY, map.height, kViewCellsHigh);
 
-    if (map.mapTiles) {
-        for (int32_t i = 0; i < map.mapTileCount; ++i)
-            map.mapTiles[i].anim.stepAnim();
-    }
-    // Taken pick-ups go on playing too; nothing shows them.
-    if (map.bonuses) {
-        for (int32_t i = 0; i < map.bonusCount; ++i)
-            map.bonuses[i].anim.stepAnim();
-    }
+    stepMapAnims(map);
     stepParticles();
 }
 

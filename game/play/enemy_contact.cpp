@@ -33,10 +33,11 @@ void bounce(Ball& b, Enemy& enemy)
 }
 
 // Only the ball's core counts: an evil enemy that grazes the rim of the ball
-// does nothing.
+// does nothing. A second evil enemy in the same probe finds the ball dead
+// already and takes no second ball.
 void catchBall(Ball& b, Enemy& enemy)
 {
-    if (!overlaps(placedBox(b.hurtBox, b), placedBox(enemy.bodyBox, enemy)))
+    if (!b.alive || !overlaps(placedBox(b.hurtBox, b), placedBox(enemy.bodyBox, enemy)))
         return;
     countBallLost(deathsByEnemy);
     b.die();

@@ -1,11 +1,10 @@
 #include "common/demo_file.h"
 #include "data/map.h"
 #include "play/camera.h"
-#include "play/fades.h"
 #include "play/game_state.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "play/stage_start.h"
-#include "screens/demo_name_entry.h"
 
 namespace {
 
@@ -22,12 +21,12 @@ bool endDying(GameState& gs)
         gs.counter = 0;
         return false;
     }
-    fadeWorldToBlack();
+    playSequences().fadeWorldToBlack();
     if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
         quitRequested = true;
         if (inputMode == INPUT_RECORD) {
-            saveDemo(pomrel::kDemoLost);
-            fadeOut();
+            playSequences().nameDemo(pomrel::kDemoLost);
+            playSequences().fadeOut();
         }
         inputMode = INPUT_PLAY;
         return true;
@@ -37,7 +36,7 @@ bool endDying(GameState& gs)
     stepMap(currentMap);
     gs.state = STATE_PLAY;
     gs.counter = 0;
-    fadeInFromBlack();
+    playSequences().fadeInFromBlack();
     return false;
 }
 
@@ -67,7 +66,7 @@ void stepGameState(GameState& gs)
         break;
     case STATE_GAME_OVER:
         if (++gs.counter == kGameOverSteps) {
-            fadeWorldToBlack();
+            playSequences().fadeWorldToBlack();
             quitRequested = true;
         }
         break;

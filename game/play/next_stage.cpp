@@ -1,13 +1,14 @@
 #include "play/next_stage.h"
 
+#include "data/extra_stage_set.h"
 #include "data/fixed_text.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "platform/text_helpers.h"
 #include "play/extra_stages.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "play/stage_start.h"
-#include "screens/ending.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,7 +37,7 @@ void finishStageSet()
         unlockExtraStages();
     }
     countGameCleared();
-    playEnding();
+    playSequences().ending();
     quitRequested = true;
 }
 

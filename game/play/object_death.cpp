@@ -8,8 +8,6 @@
 #include "play/particles.h"
 #include "resources/sound_effects.h"
 
-#include <allegro.h>
-
 namespace {
 
 constexpr int32_t kBurstParticles = 100;
@@ -19,7 +17,7 @@ constexpr int32_t kHappyCheerSequence = 2;
 
 // Dots thrown up from random points of the object's 16 x 16 cell, falling
 // back at random rates.
-void burst(const GameObject& obj, int32_t colour)
+void burst(const GameObject& obj, Rgb colour)
 {
     const int32_t left = truncateToInt(obj.x);
     const int32_t right = truncateToInt(obj.x + 16);
@@ -44,7 +42,7 @@ void Ball::die() { ballDies(*this); }
 void burstAndDie(GameObject& obj)
 {
     soundEffects[SND_DIE].playSample();
-    burst(obj, makecol(100, 100, 100));
+    burst(obj, Rgb{100, 100, 100});
     obj.alive = false;
 }
 
@@ -58,7 +56,7 @@ void ballDies(Ball& b)
         }
     }
     soundEffects[SND_DIE].playSample();
-    burst(b, makecol(255, 0, 255));
+    burst(b, Rgb{255, 0, 255});
     b.alive = false;
     setGameState(STATE_DYING);
 }

@@ -12,7 +12,7 @@ float movingSpeed(float v) { return v == 0.0f ? 1.0f : v; }
 
 } // namespace
 
-void spawnParticle(int32_t x, int32_t y, int32_t colour, float vx, float vy, float ax, float ay, int32_t life)
+void spawnParticle(int32_t x, int32_t y, Rgb colour, float vx, float vy, float ax, float ay, int32_t life)
 {
     for (Particle& p : particles) {
         if (p.alive)
@@ -30,7 +30,7 @@ void spawnParticle(int32_t x, int32_t y, int32_t colour, float vx, float vy, flo
     }
 }
 
-void spawnSpark(int32_t x, int32_t y, int32_t colour, float vx, float vy, int32_t life)
+void spawnSpark(int32_t x, int32_t y, Rgb colour, float vx, float vy, int32_t life)
 {
     spawnParticle(x, y, colour, vx, vy, 0.0f, 0.0f, life);
 }
@@ -48,7 +48,11 @@ void stepParticle(Particle& p)
     p.vy += p.ay;
 }
 
-void drawParticle(const Particle& p, int32_t camX, int32_t camY)
+namespace {
+
+int outputColour(Rgb c) { return makecol(c.red, c.green, c.blue); }
+
+void drawDot(const Particle& p, int32_t camX, int32_t camY, int colour)
 {
     if (!p.alive || !virtualScreen)
         return;
@@ -62,8 +66,12 @@ void drawParticle(const Particle& p, int32_t camX, int32_t camY)
     // its right column.
     const int x = int(dx);
     const int y = int(dy);
-    rectfill(virtualScreen, x, y, x + 1, y + 1, p.colour);
+    rectfill(virtualScreen, x, y, x + 1, y + 1, colour);
 }
+
+} // namespace
+
+void drawParticle(const Particle& p, int32_t camX, int32_t camY) { drawDot(p, camX, camY, outputColour(p.colour)); }
 
 void stepParticles()
 {
@@ -73,8 +81,19 @@ void stepParticles()
 
 void drawParticles(int32_t camX, int32_t camY)
 {
-    for (const Particle& p : particles)
-        drawParticle(p, camX, camY);
+    // A burst shares one colour, and in 8 bits a conversion searches the
+    // palette: the last one is kept for the next dot.
+    Rgb converted{};
+    int colour = outputColour(converted);
+    for (const Particle& p : particles) {
+        if (!p.alive)
+            continue;
+        if (!(p.colour == converted)) {
+            converted = p.colour;
+            colour = outputColour(converted);
+        }
+        drawDot(p, camX, camY, colour);
+    }
 }
 
 void clearParticles()

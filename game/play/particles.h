@@ -6,6 +6,16 @@
 #include <array>
 #include <cstdint>
 
+// A colour as red, green and blue; drawing turns it into the output
+// format's colour, so that play itself never depends on the output.
+struct Rgb {
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+
+    bool operator==(const Rgb&) const = default;
+};
+
 struct Particle {
     // World position and speed per step; the accelerations are added to the
     // speeds after each move.
@@ -13,8 +23,7 @@ struct Particle {
     float vx = 0, vy = 0;
     float ay = 0;
     float ax = 0;
-    // A colour of the output format (makecol).
-    int32_t colour = 0;
+    Rgb colour;
     // Steps left.
     int32_t life = 0;
     bool alive = false;
@@ -25,9 +34,9 @@ extern std::array<Particle, kParticleCount> particles;
 
 // A speed component of exactly 0 is stored as 1: the bursts draw random
 // whole speeds, and a 0 would leave a dot standing in the burst.
-void spawnParticle(int32_t x, int32_t y, int32_t colour, float vx, float vy, float ax, float ay, int32_t life);
+void spawnParticle(int32_t x, int32_t y, Rgb colour, float vx, float vy, float ax, float ay, int32_t life);
 // A particle without acceleration.
-void spawnSpark(int32_t x, int32_t y, int32_t colour, float vx, float vy, int32_t life);
+void spawnSpark(int32_t x, int32_t y, Rgb colour, float vx, float vy, int32_t life);
 
 // A particle moves in the step in which its life runs out.
 void stepParticle(Particle& p);

@@ -6,11 +6,9 @@
 #include "platform/timer.h"
 #include "play/ball.h"
 #include "play/camera.h"
-#include "play/exit_question.h"
-#include "play/game_graphics.h"
 #include "play/motion.h"
-#include "play/pause_screen.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "resources/sound_effects.h"
 
 #include <allegro.h>
@@ -92,16 +90,20 @@ ControlResult readPlayControls(PlayControls& controls)
 
     steer(confirm);
 
+    // `confirm` was read before the question opened: the press that answered
+    // it is still down, and must stay counted as held until it is released.
+    bool answeredNo = false;
     if (back && !controls.backHeld) {
         controls.backHeld = true;
         if (trainingMode) {
             quitRequested = true;
-        } else if (confirmExit(boxBitmap)) {
+        } else if (playSequences().exitQuestion()) {
             quitRequested = true;
             return ControlResult::leaveGame;
         } else {
             endFreeLook(currentMap);
             controls.confirmHeld = true;
+            answeredNo = true;
         }
     } else if (!back) {
         controls.backHeld = false;
@@ -113,7 +115,7 @@ ControlResult readPlayControls(PlayControls& controls)
             toggleFreeLook(currentMap);
         }
         panCamera();
-    } else {
+    } else if (!answeredNo) {
         controls.confirmHeld = false;
     }
 
@@ -126,7 +128,7 @@ ControlResult readPlayControls(PlayControls& controls)
         changePlaybackSpeed();
     if (inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
         soundEffects[SND_START].playSample();
-        pauseGame();
+        playSequences().pause();
         controls.confirmHeld = true;
         controls.pauseGuard = kPauseGuardSteps;
     }

@@ -6,23 +6,25 @@
 #include "platform/timer.h"
 #include "play/ball.h"
 #include "play/camera.h"
-#include "play/fades.h"
 #include "play/game_state.h"
 #include "play/motion.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
-#include "screens/demo_name_entry.h"
+#include "play/stage_start.h"
 
 namespace {
+
+constexpr int32_t kTrainingBalls = 99;
 
 // A training attempt ends at its first clear; a recorded one is saved.
 void endClearedAttempt()
 {
     makeTimeText();
     if (inputMode == INPUT_RECORD) {
-        saveDemo(pomrel::kDemoCleared);
-        fadeOut();
+        playSequences().nameDemo(pomrel::kDemoCleared);
+        playSequences().fadeOut();
     }
 }
 
@@ -37,6 +39,16 @@ void stepMovingObjects()
 
 } // namespace
 
+PlayControls beginPlay()
+{
+    newGameProgress();
+    storeBallConstants(ball);
+    if (trainingMode)
+        progress.lives = kTrainingBalls;
+    quitRequested = false;
+    return PlayControls{};
+}
+
 StepResult playStep(PlayControls& controls)
 {
     switch (readPlayControls(controls)) {
@@ -50,8 +62,8 @@ StepResult playStep(PlayControls& controls)
     stepStageClock();
     checkFallenBall();
 
-    // Taken before the world moves: the fades and screens that the step may
-    // open run on ticks of their own.
+    // Taken before the world moves: the sequences that the step may ask for
+    // run on ticks of their own.
     takeTick();
     stepMovingObjects();
     stepMap(currentMap);
@@ -62,7 +74,7 @@ StepResult playStep(PlayControls& controls)
         stageCleared();
         if (trainingMode) {
             endClearedAttempt();
-            return StepResult::ended;
+            return StepResult::cleared;
         }
         // Outside training the next stage is already running.
     } else if (quitRequested) {

@@ -6,6 +6,18 @@
 
 #include "play/play_controls.h"
 
-enum class StepResult { goOn, ended, recordDemo };
+enum class StepResult {
+    goOn,
+    ended,
+    // A training attempt (or a demo being recorded or played back) has
+    // reached the exit; the loop ends as for `ended`.
+    cleared,
+    recordDemo,
+};
+
+// What every run of play does before its first step, whether shown or not:
+// the counters of a new game (99 balls in training), the ball's constants,
+// no quit pending. The controls start as the loop keeps them.
+PlayControls beginPlay();
 
 StepResult playStep(PlayControls& controls);

@@ -7,6 +7,7 @@
 #include "play/enemy_respawn.h"
 #include "play/game_graphics.h"
 #include "play/game_state.h"
+#include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "resources/animation.h"
@@ -100,6 +101,7 @@ void resetBall()
 
 void resetObjectAnims()
 {
+    settleMapAnims(currentMap);
     if (currentMap.mapTiles) {
         for (int32_t i = 0; i < currentMap.mapTileCount; ++i)
             restartAnim(currentMap.mapTiles[i].anim);
@@ -108,6 +110,7 @@ void resetObjectAnims()
         for (int32_t i = 0; i < currentMap.bonusCount; ++i)
             restartAnim(currentMap.bonuses[i].anim);
     }
+    shareMapAnims(currentMap);
 }
 
 void newGameProgress()

@@ -6,15 +6,13 @@
 #include "platform/utilities.h"
 #include "play/ball.h"
 #include "play/camera.h"
-#include "play/fades.h"
 #include "play/float_to_int.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>
-
-#include <allegro.h>
 
 namespace {
 
@@ -48,12 +46,13 @@ float heldInMap(float target, int32_t cells)
     return std::clamp(target, 0.0f, last);
 }
 
-// The fades run their own frame loops inside this logic step, so the world
-// is seen going dark, the camera jumping and the world coming back.
+// The fades run in the middle of the ball's motion, so the world is seen
+// going dark where the ball was, the camera jumping and the world coming back
+// where it is now.
 void teleport(const Tile& tile, GameObject& b)
 {
     soundEffects[SND_TELEPORT].playSample();
-    fadeWorldToBlack();
+    playSequences().fadeWorldToBlack();
     b.x = heldInMap(tile.flag1, currentMap.width);
     b.y = heldInMap(tile.flag2, currentMap.height);
     b.jumping = false;
@@ -63,14 +62,13 @@ void teleport(const Tile& tile, GameObject& b)
     b.vx = 0;
     stepMap(currentMap);
     soundEffects[SND_TELEPORT].playSample();
-    fadeInFromBlack();
+    playSequences().fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);
     const int32_t y = truncateToInt(b.y + 8);
-    const int32_t white = makecol(255, 255, 255);
     for (int32_t i = 0; i < kTeleportSparks; ++i) {
         const float vx = float(randomRange(-5, 5));
         const float vy = float(randomRange(-5, 5));
-        spawnSpark(x, y, white, vx, vy, kSparkLife);
+        spawnSpark(x, y, Rgb{255, 255, 255}, vx, vy, kSparkLife);
     }
 }
 
@@ -87,6 +85,9 @@ void touchTile(int32_t tileIndex, GameObject& obj)
         spring(tile, obj);
         break;
     case pomrel::TILE_DEADLY:
+        // The probes of a step go on after a death; an object dies once.
+        if (!obj.alive)
+            break;
         // Whatever touches it is counted as a lost ball, enemies included.
         countBallLost(deathsByOther);
         obj.die();

@@ -1,6 +1,7 @@
 #include "play/tile_probe.h"
 
 #include "data/map.h"
+#include "data/map_index.h"
 #include "play/ball.h"
 #include "play/bonus_pickup.h"
 #include "play/enemy_contact.h"
@@ -17,22 +18,20 @@ bool beyondMapEdge(const GameObject& obj)
     return obj.x <= -8.0f || double(obj.x) > double(rightEdge);
 }
 
-// Every tile is tested and every one touched reacts, so that one probe can
-// set off a spring and a deadly tile together.
+// Every tile near the probe is tested, in table order, and every one touched
+// reacts, so that one probe can set off a spring and a deadly tile together.
 bool probe(Box Tile::*part, const Box& box, GameObject& obj)
 {
     bool hit = beyondMapEdge(obj);
     const PlacedBox probed = placedBox(box, obj);
     if (currentMap.mapTiles) {
-        for (int32_t i = 0; i < currentMap.mapTileCount; ++i) {
+        forEachTileNear(currentMap, areaOf(probed.x, probed.y, probed.w, probed.h), [&](int32_t i) {
             const Box& tileBox = currentMap.mapTiles[i].*part;
-            if (!tileBox.enabled)
-                continue;
-            if (overlaps(probed, {tileBox.x, tileBox.y, tileBox.w, tileBox.h})) {
+            if (tileBox.enabled && overlaps(probed, {tileBox.x, tileBox.y, tileBox.w, tileBox.h})) {
                 touchTile(i, obj);
                 hit = true;
             }
-        }
+        });
     }
     // The ball meets pick-ups and enemies on every probe, whatever the tiles say.
     if (&obj == &ball) {

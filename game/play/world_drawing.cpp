@@ -3,6 +3,7 @@
 #include "data/map_units.h"
 #include "platform/video.h"
 #include "play/ball.h"
+#include "play/map_anims.h"
 #include "play/object_drawing.h"
 #include "play/particles.h"
 
@@ -42,16 +43,21 @@ void drawWorld(const Map& map)
         return;
     drawBackground(map);
     if (map.mapTiles) {
-        for (int32_t i = 0; i < map.mapTileCount; ++i) {
+        const auto drawTile = [&map](int32_t i) {
             const Tile& tile = map.mapTiles[i];
-            drawInView(tile.anim, tile.top.x, tile.top.y, map);
+            drawInView(shownTileAnim(map, i), tile.top.x, tile.top.y, map);
+        };
+        // In table order either way, so overlapping tiles cover each other alike.
+        if (!forEachTileInView(map, kViewWidth, kViewHeight, drawTile)) {
+            for (int32_t i = 0; i < map.mapTileCount; ++i)
+                drawTile(i);
         }
     }
     if (map.bonuses) {
         for (int32_t i = 0; i < map.bonusCount; ++i) {
             const Bonus& bonus = map.bonuses[i];
             if (bonus.alive)
-                drawInView(bonus.anim, bonus.x, bonus.y, map);
+                drawInView(shownBonusAnim(map, i), bonus.x, bonus.y, map);
         }
     }
     drawBall(ball);

@@ -45,7 +45,7 @@ void creditsList()
     std::array<BITMAP*, kCreditCount> strips{};
     for (int i = 0; i < kCreditCount; ++i)
         strips[std::size_t(i)] = makeStrip(kCredits[i]);
-    const int white = makecol(255, 255, 255);
+    constexpr Rgb white{255, 255, 255};
     int line = 0;
     PulseCounter pulse;
     // The sparks are drawn through the camera; at the origin it shows them

@@ -10,13 +10,13 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "play/stage_start.h"
 #include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 #include "screens/message_box.h"
+#include "screens/play_loop.h"
 
 #include <algorithm>
 #include <cstdio>

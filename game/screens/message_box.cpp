@@ -10,8 +10,6 @@
 
 #include <string>
 
-std::function<int32_t(const char*, const char*)> messageBoxOverride;
-
 namespace {
 
 // A long text (a message naming a file) is wrapped inside these margins, one

@@ -2,6 +2,8 @@
 // and a plain wait for a button over the current picture.
 #pragma once
 
+#include "platform/message_box_override.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -12,8 +14,3 @@ int32_t messageBox(const char* title, const char* text);
 void showError(const char* text);
 // Waits for a new press while presenting virtualScreen as the caller left it.
 int32_t waitForButton();
-
-// When set, messageBox hands its title and text here and returns at once.
-// Tests use it to see what a loader would have shown without running the
-// modal loop.
-extern std::function<int32_t(const char* title, const char* text)> messageBoxOverride;

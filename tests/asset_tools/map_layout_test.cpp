@@ -20,7 +20,7 @@ pomrel::TilesetFile tileset()
 
 const char* kKeys = R"(name "Test"
 song A.IT
-tileset T.TST
+tileset T.TSET
 background B.BMP
 key . empty
 key = tile TOP
@@ -110,6 +110,9 @@ TEST(MapLayout, RefusesMapsTheGameCouldNotPlay)
         {rows({"@", "C1", "E"}), "target 'a'"},
         {rows({"@", "Cx", "E"}), "no key for 'x'"},
         {"@C.E\n", "at least 20x15"},
+        // Stored two rows down, an enemy on the next-to-last row still fits.
+        {rows({"@", "C", "E", "", "", "", "", "", "", "", "", "", "h"}), ""},
+        {rows({"@", "C", "E", "", "", "", "", "", "", "", "", "", "", "h"}), "outside the map"},
     };
     for (const auto& c : cases) {
         if (!*c.message) {

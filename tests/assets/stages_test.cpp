@@ -44,11 +44,13 @@ bool touchesSolidTile(int32_t x, int32_t y, int32_t w, int32_t h)
 
 TEST(StageSets, HoldTheirGroupsAndStages)
 {
+    // An evening's play: twenty stages in five groups, and eight more for
+    // the player who found every cup.
     const StageSet standard = readStageSet("DEFAULT.STG");
-    EXPECT_GE(standard.groupNames.size(), 3u);
-    EXPECT_GE(standard.mapFiles.size(), 9u);
+    EXPECT_GE(standard.groupNames.size(), 5u);
+    EXPECT_GE(standard.mapFiles.size(), 20u);
     const StageSet extra = readStageSet("pomreldata.dat");
-    EXPECT_GE(extra.mapFiles.size(), 3u);
+    EXPECT_GE(extra.mapFiles.size(), 8u);
     for (const StageSet* set : {&standard, &extra}) {
         EXPECT_EQ(size_t(set->stageCount), set->mapFiles.size()) << set->title;
         EXPECT_LE(set->stageCount, 99);

@@ -1,4 +1,4 @@
-#include "../loop/loop_fixture.h"
+#include "demo_list_playback.h"
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
@@ -6,9 +6,9 @@
 #include "data/demo_files.h"
 #include "data/map.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "play/stage_start.h"
 #include "screens/demo_list.h"
+#include "screens/play_loop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,11 +20,11 @@ namespace {
 
 // A training stage recorded by the play loop, named in the name entry, and
 // played back from the demo list.
-class WholeAttempt : public LoopTest {
+class WholeAttempt : public DemoListPlayback {
 protected:
     void SetUp() override
     {
-        LoopTest::SetUp();
+        DemoListPlayback::SetUp();
         std::filesystem::create_directory("DEMOS");
         // Once the attempt has ended (the loop is leaving), the name entry
         // gets these keys, one per step, and then nothing.
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         controls = nullptr;
-        LoopTest::TearDown();
+        DemoListPlayback::TearDown();
     }
 
     // Records an attempt at "A.MAP" with the steering of `script` and saves
@@ -57,25 +57,6 @@ protected:
         nameKeys = {-1, KEY_D, -1, KEY_ENTER};
         ASSERT_TRUE(startStage());
         EXPECT_EQ(runGame(), kPlayEnded);
-    }
-
-    // Plays the first demo of the list back, then leaves the list.
-    void playBackFirstDemo()
-    {
-        script.clear();
-        step();
-        step({KEY_ENTER});
-        // Set from the end of the playback on: then ESC, after a release,
-        // leaves the list that comes back.
-        quitRequested = false;
-        controls = [this](InputSnapshot& s) {
-            if (quitRequested) {
-                s = InputSnapshot{};
-                s.keys[KEY_ESC] = polls % 2 == 0;
-            }
-        };
-        demoList();
-        controls = nullptr;
     }
 
     static pomrel::DemoParse savedDemo(const char* name)

@@ -1,8 +1,11 @@
+#include "platform/random_numbers.h"
 #include "platform/utilities.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <vector>
 
 TEST(Utilities, RectsOverlapWithEdgesIncluded)
 {
@@ -28,7 +31,7 @@ TEST(Utilities, RectsOverlapWithEdgesIncluded)
 
 TEST(Utilities, RandomRangeStaysInRange)
 {
-    std::srand(1);
+    seedRandom(1);
     std::set<int32_t> seen;
     for (int i = 0; i < 2000; ++i) {
         EXPECT_EQ(randomRange(5, 5), 5);
@@ -38,6 +41,27 @@ TEST(Utilities, RandomRangeStaysInRange)
         seen.insert(r);
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+// The numbers (and so every burst of particles) are those that the C
+// library's rand() gave for the same seed before the game had a generator of
+// its own; a saved state goes on with the same numbers.
+TEST(Utilities, RandomNumbersFollowTheCLibrarySequenceAndResumeFromASavedState)
+{
+    for (uint32_t seed : {0u, 1u, 42u, 1765000000u, 3000000000u}) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        seedRandom(seed);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(nextRandom(), std::rand()) << "number " << i;
+    }
+    const RandomState saved = randomState;
+    std::vector<int32_t> numbers;
+    for (int i = 0; i < 40; ++i)
+        numbers.push_back(nextRandom());
+    randomState = saved;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(nextRandom(), numbers[std::size_t(i)]);
 }
 
 TEST(Utilities, OnlyOneIsOne)

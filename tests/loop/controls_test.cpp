@@ -7,8 +7,8 @@
 #include "play/ball.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "play/stage_start.h"
+#include "screens/play_loop.h"
 
 #include <allegro.h>
 
@@ -92,28 +92,41 @@ TEST_F(ControlsTest, SpaceDoesNotPauseARecordingOrAPlayback)
     }
 }
 
-TEST_F(ControlsTest, NoToTheExitQuestionEndsFreeLookAndPlayGoesOn)
+// The ENTER that answers "No!" is still down when play goes on, for as long
+// as a real key press lasts: it must not count as a new press that turns
+// free look back on.
+TEST_F(ControlsTest, NoToTheExitQuestionEndsFreeLookWhateverTheAnsweringPressLasts)
 {
-    startOn(floorMap("Alpha"));
-    std::vector<bool> freeLook;
-    controls = [&](InputSnapshot&) { freeLook.push_back(currentMap.freeLook); };
-    // Confirm starts held: it toggles free look only after a release.
-    step({KEY_ENTER});
-    step();
-    step({KEY_ENTER});
-    step();
-    answerExit(false);
-    step();
-    answerExit(true);
-    EXPECT_EQ(runGame(), kPlayEnded);
+    for (int held : {1, 2, 5, 12}) {
+        SCOPED_TRACE(held);
+        script.clear();
+        polls = 0;
+        startOn(floorMap("Alpha"));
+        std::vector<bool> freeLook;
+        controls = [&](InputSnapshot&) { freeLook.push_back(currentMap.freeLook); };
+        // Confirm starts held: it toggles free look only after a release.
+        step({KEY_ENTER});
+        step();
+        step({KEY_ENTER});
+        step();
+        answerExit(false);
+        step({KEY_ENTER}, held - 1);
+        step({}, 3);
+        answerExit(true);
+        EXPECT_EQ(runGame(), kPlayEnded);
+        controls = nullptr;
 
-    // Free look is seen on from the fourth poll, through the question (polls
-    // 5 to 8); after the answer "No!" it is off.
-    ASSERT_EQ(freeLook.size(), 14u);
-    EXPECT_EQ(std::vector<bool>(freeLook.begin(), freeLook.begin() + 4), (std::vector<bool>{0, 0, 0, 1}));
-    EXPECT_TRUE(freeLook[7]);
-    EXPECT_FALSE(freeLook[8]);
-    EXPECT_EQ(countCalls(songCall("freeSong", song)), 1);
+        // Free look is seen on from the fourth poll, through the question
+        // (polls 5 to 8); from the answer "No!" on it stays off.
+        const std::size_t answered = 8;
+        ASSERT_EQ(freeLook.size(), answered + std::size_t(held) - 1 + 3 + 5);
+        EXPECT_EQ(std::vector<bool>(freeLook.begin(), freeLook.begin() + 4), (std::vector<bool>{0, 0, 0, 1}));
+        EXPECT_TRUE(freeLook[answered - 1]);
+        for (std::size_t i = answered; i < freeLook.size(); ++i)
+            EXPECT_FALSE(freeLook[i]) << "poll " << i + 1;
+        EXPECT_EQ(countCalls(songCall("freeSong", song)), 1);
+        library.calls.clear();
+    }
 }
 
 // A map twice as wide as the view; the camera may go from 0 to 320.

@@ -9,7 +9,7 @@
 #include "play/ball.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
+#include "screens/play_loop.h"
 
 #include <allegro.h>
 

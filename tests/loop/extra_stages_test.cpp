@@ -8,7 +8,7 @@
 #include "data/statistics.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
+#include "screens/play_loop.h"
 
 #include <write_faults.h>
 

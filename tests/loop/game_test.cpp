@@ -9,8 +9,8 @@
 #include "data/unlocked_groups.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
-#include "play/play_loop.h"
 #include "play/stage_start.h"
+#include "screens/play_loop.h"
 
 #include <allegro.h>
 

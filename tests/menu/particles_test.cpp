@@ -46,17 +46,18 @@ protected:
 
 TEST_F(ParticlePool, AFullPoolDropsWhatDoesNotFitAndFreedSlotsAreTakenFirst)
 {
+    const Rgb first{1, 0, 0}, second{2, 0, 0}, third{3, 0, 0};
     for (int i = 0; i < 200; ++i)
-        spawnParticle(0, 0, 1, 1, 1, 0, 0, 60);
+        spawnParticle(0, 0, first, 1, 1, 0, 0, 60);
     for (int i = 0; i < 100; ++i)
-        spawnParticle(5, 5, 2, 1, 1, 0, 0, 60);
+        spawnParticle(5, 5, second, 1, 1, 0, 0, 60);
     EXPECT_EQ(aliveCount(), 250);
-    EXPECT_EQ(particles[249].colour, 2);
+    EXPECT_EQ(particles[249].colour, second);
 
     particles[7].alive = false;
     particles[30].alive = false;
-    spawnSpark(9, 9, 3, 1, 1, 60);
-    EXPECT_EQ(particles[7].colour, 3);
+    spawnSpark(9, 9, third, 1, 1, 60);
+    EXPECT_EQ(particles[7].colour, third);
     EXPECT_FALSE(particles[30].alive);
 
     clearParticles();
@@ -65,7 +66,7 @@ TEST_F(ParticlePool, AFullPoolDropsWhatDoesNotFitAndFreedSlotsAreTakenFirst)
 
 TEST_F(ParticlePool, MovesThenAcceleratesAndLivesItsStepsIncludingTheLast)
 {
-    spawnParticle(10, 20, 1, 2.0f, -3.0f, 0.5f, 0.25f, 60);
+    spawnParticle(10, 20, Rgb{}, 2.0f, -3.0f, 0.5f, 0.25f, 60);
     Particle& p = particles[0];
     stepParticle(p);
     EXPECT_FLOAT_EQ(p.x, 12.0f);
@@ -86,8 +87,8 @@ TEST_F(ParticlePool, MovesThenAcceleratesAndLivesItsStepsIncludingTheLast)
 
 TEST_F(ParticlePool, ASpeedOfZeroMovesOnePixelAStep)
 {
-    spawnSpark(50, 60, 1, 0.0f, 0.0f, 10);
-    spawnParticle(50, 60, 1, -2.0f, 0.0f, 0.0f, 1.0f, 10);
+    spawnSpark(50, 60, Rgb{}, 0.0f, 0.0f, 10);
+    spawnParticle(50, 60, Rgb{}, -2.0f, 0.0f, 0.0f, 1.0f, 10);
     stepParticles();
     EXPECT_FLOAT_EQ(particles[0].x, 51.0f);
     EXPECT_FLOAT_EQ(particles[0].y, 61.0f);
@@ -98,6 +99,8 @@ TEST_F(ParticlePool, ASpeedOfZeroMovesOnePixelAStep)
 
 TEST_F(ParticlePool, DrawsATwoByTwoSquareInTheCamerasViewCutTowardZero)
 {
+    // Stored as red, green and blue; drawn in the output format.
+    const Rgb magenta{255, 0, 255};
     const int colour = makecol(255, 0, 255);
     const struct {
         float x, y;
@@ -114,13 +117,26 @@ TEST_F(ParticlePool, DrawsATwoByTwoSquareInTheCamerasViewCutTowardZero)
     for (const auto& c : cases) {
         clear_bitmap(virtualScreen);
         clearParticles();
-        spawnSpark(0, 0, colour, 1, 1, 10);
+        spawnSpark(0, 0, magenta, 1, 1, 10);
         particles[0].x = c.x;
         particles[0].y = c.y;
         // A dead particle in the pool draws nothing.
-        spawnSpark(0, 0, colour, 1, 1, 10);
+        spawnSpark(0, 0, magenta, 1, 1, 10);
         particles[1].alive = false;
         drawParticles(c.camX, c.camY);
         EXPECT_EQ(pixelsOf(colour), c.pixels) << c.x << "," << c.y;
     }
+}
+
+// Dots of different colours in one pool each keep their own.
+TEST_F(ParticlePool, DotsOfDifferentColoursAreDrawnInTheirOwn)
+{
+    clear_bitmap(virtualScreen);
+    spawnSpark(10, 10, Rgb{255, 0, 255}, 1, 1, 10);
+    spawnSpark(20, 10, Rgb{255, 255, 0}, 1, 1, 10);
+    spawnSpark(30, 10, Rgb{255, 0, 255}, 1, 1, 10);
+    drawParticles(0, 0);
+    EXPECT_EQ(getpixel(virtualScreen, 10, 10), makecol(255, 0, 255));
+    EXPECT_EQ(getpixel(virtualScreen, 20, 10), makecol(255, 255, 0));
+    EXPECT_EQ(getpixel(virtualScreen, 30, 10), makecol(255, 0, 255));
 }

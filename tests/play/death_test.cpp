@@ -36,7 +36,7 @@ protected:
     // A burst is 100 dots from the object's 16 x 16 cell (both ends of each
     // range included), thrown up at whole speeds (a 0 is stored as 1), with
     // gravity of 0.10 to 1.00 and a life of one second.
-    static void expectBurst(int32_t colour, int32_t left, int32_t top)
+    static void expectBurst(Rgb colour, int32_t left, int32_t top)
     {
         int alive = 0;
         for (const Particle& p : particles) {
@@ -94,7 +94,7 @@ TEST_F(Death, BallDiesThroughItsOwnSlot)
 
     EXPECT_FALSE(ball.alive);
     EXPECT_EQ(dieSounds(), 1);
-    expectBurst(makecol(255, 0, 255), 100, 50);
+    expectBurst(Rgb{255, 0, 255}, 100, 50);
     // Only the bouncing enemies that are still about cheer.
     EXPECT_EQ(mapEnemies[0].anim.sequence, 2);
     EXPECT_EQ(mapEnemies[1].anim.sequence, 0);
@@ -120,7 +120,7 @@ TEST_F(Death, EnemiesAndPlainObjectsBurst)
     mapEnemies[0].y = -7.5f;
     GameObject& enemy = mapEnemies[0];
     enemy.die();
-    expectBurst(makecol(100, 100, 100), 32, -7);
+    expectBurst(Rgb{100, 100, 100}, 32, -7);
     clearParticles();
     EXPECT_FALSE(mapEnemies[0].alive);
     EXPECT_TRUE(mapEnemies[1].alive);

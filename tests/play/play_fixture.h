@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/map.h"
+#include "data/map_index.h"
 #include "data/settings.h"
 #include "play/ball.h"
 #include "play/motion.h"
@@ -56,6 +57,7 @@ protected:
             t.top = Box{x, y, 16, 1, cells[i].solid};
             t.body = Box{x, y + 1, 16, 15, cells[i].solid};
         }
+        indexMap(currentMap);
     }
 
     static std::vector<Cell> floorRow(int32_t row)

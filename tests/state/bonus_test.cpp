@@ -1,5 +1,6 @@
 #include "state_fixture.h"
 
+#include "data/map_index.h"
 #include "play/bonus_pickup.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
             b.bitmap = placed[i].bitmap;
             b.alive = true;
         }
+        indexMap(currentMap);
     }
 
     // Dots that fall back (every pick-up) and sparks that fly straight (the
@@ -40,7 +42,7 @@ protected:
         for (const Particle& p : particles) {
             if (!p.alive)
                 continue;
-            EXPECT_EQ(p.colour, makecol(255, 255, 0));
+            EXPECT_EQ(p.colour, (Rgb{255, 255, 0}));
             EXPECT_EQ(p.life, 60);
             EXPECT_GE(p.x, float(x));
             EXPECT_LE(p.x, float(x + 11));

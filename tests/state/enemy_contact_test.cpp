@@ -61,6 +61,47 @@ TEST_F(EnemyContact, EvilEnemyKillsOnlyThroughTheCore)
     EXPECT_EQ(stats.ballsLost, 1);
 }
 
+// Within one step every probe still runs after the ball has died: a later
+// probe that meets a spike or another evil enemy must not kill it again.
+TEST_F(EnemyContact, TheBallDiesOnceInAStepWhateverMeetsIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<Cell> spikes;
+        int32_t evilEnemies;
+    };
+    const Case cases[] = {
+        {"an enemy on the ground, then a spike one pixel on", {{7, 9}}, 1},
+        {"two spikes in one probe", {{7, 9}, {7, 9}}, 0},
+        {"two enemies in one probe", {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlayGlobals();
+        countStats = true;
+        sound.calls.clear();
+        std::vector<Cell> cells = floorRow(10);
+        cells.insert(cells.end(), c.spikes.begin(), c.spikes.end());
+        setTiles(cells);
+        for (int32_t i = 20; i < currentMap.mapTileCount; ++i)
+            makeTile(i, pomrel::TILE_DEADLY);
+        mapEnemies.reset();
+        mapEnemyCount = 0;
+        if (c.evilEnemies == 1)
+            placeEnemies({{ENEMY_EVIL, 96, kRestingOnRow10}});
+        else if (c.evilEnemies == 2)
+            placeEnemies({{ENEMY_EVIL, 96, kRestingOnRow10}, {ENEMY_EVIL, 97, kRestingOnRow10}});
+        placeBall(96, kRestingOnRow10);
+        ball.vx = 2;
+
+        stepObject(ball);
+        EXPECT_FALSE(ball.alive);
+        EXPECT_EQ(stats.ballsLost, 1);
+        EXPECT_EQ(plays(SND_DIE), 1);
+        EXPECT_EQ(liveParticles(), 100);
+    }
+}
+
 TEST_F(EnemyContact, DeadEnemiesAndUnknownKindsDoNothing)
 {
     placeEnemies({{ENEMY_HAPPY, 100, 100}, {7, 100, 100}, {-1, 100, 100}});

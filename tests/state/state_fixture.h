@@ -1,8 +1,9 @@
 // A small stage in play: the map, ball and enemies of the motion tests, with
 // the running game's counters and modes, the stage's state, the statistics
 // and the particle pool put back before and after each test. Sound effects
-// go to a recording stand-in, and ticks come one per frame, so that fades
-// inside a step run to their end and can be counted.
+// go to a recording stand-in, the sequences that the step asks for are shown
+// as in the game, and ticks come one per frame, so that fades inside a step
+// run to their end and can be counted.
 #pragma once
 
 #include "../game/input_script.h"
@@ -16,8 +17,10 @@
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
+#include "screens/shown_play_sequences.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 class StateTest : public PlayTest {
@@ -32,10 +35,12 @@ protected:
         for (int i = 0; i < kSoundEffectSlots; ++i)
             soundEffects[i].handle = SampleHandle{kFirstHandle + uint32_t(i)};
         fillRunningList(list, 3);
+        sequencesShown.emplace(shownTable);
     }
 
     void TearDown() override
     {
+        sequencesShown.reset();
         for (Sample& s : soundEffects)
             s.handle = SampleHandle::none;
         soundAvailable = false;
@@ -114,6 +119,8 @@ protected:
     }
 
     static constexpr uint32_t kFirstHandle = 100;
+    const PlaySequences shownTable = shownPlaySequences();
+    std::optional<PlaySequencesInUse> sequencesShown;
     RecordingSoundLibrary sound;
     InputScript script;
     AnimationList list;

@@ -80,7 +80,7 @@ TEST_F(TileContact, EnemyWalkingIntoADeadlyTileBursts)
             stepObject(e);
         EXPECT_FALSE(e.alive);
         EXPECT_EQ(liveParticles(), 100);
-        EXPECT_EQ(particles[0].colour, makecol(100, 100, 100));
+        EXPECT_EQ(particles[0].colour, (Rgb{100, 100, 100}));
         EXPECT_EQ(plays(SND_DIE), 1);
         EXPECT_EQ(stats.ballsLost, c.ballsLostAfter);
         EXPECT_EQ(stats.deaths[deathsByOther], c.ballsLostAfter - c.ballsLostBefore);
@@ -160,7 +160,7 @@ TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
         const Particle& p = particles[std::size_t(i)];
         EXPECT_EQ(p.x, 208.0f);
         EXPECT_EQ(p.y, 56.0f);
-        EXPECT_EQ(p.colour, makecol(255, 255, 255));
+        EXPECT_EQ(p.colour, (Rgb{255, 255, 255}));
         EXPECT_GE(p.vx, -5.0f);
         EXPECT_LE(p.vx, 5.0f);
         EXPECT_EQ(p.ax, 0.0f);

@@ -5,9 +5,11 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,6 +231,43 @@ TEST_F(VideoDisplayTest, RefusedFullScreenFallsBackToAWindowOfTheSameSize)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Unable to set full screen mode, using a window");
     EXPECT_EQ(lines.back(), "... Done") << "the palette is still set";
+}
+
+// Start-up builds the table as the window opens; the settings file's mode
+// asks for the same palette again and gets the table already made. A palette
+// that is not the same still gets its own table.
+TEST_F(VideoDisplayTest, EightBitStartUpWithSettingsBuildsTheColourTableOnce)
+{
+    // The game's bitmap is written with the library running, then the
+    // game starts as it would with both files in place.
+    ASSERT_TRUE(start("LD8"));
+    std::filesystem::create_directories("bitmap/General");
+    BITMAP* source = create_bitmap_ex(8, 4, 4);
+    clear_bitmap(source);
+    PALETTE filePalette;
+    for (int i = 0; i < 256; ++i)
+        filePalette[i] = RGB{static_cast<unsigned char>(i % 64), static_cast<unsigned char>(i / 4),
+                             static_cast<unsigned char>(63 - i / 4), 0};
+    ASSERT_EQ(save_bmp("bitmap/General/pomrel.bmp", source, filePalette), 0);
+    destroy_bitmap(source);
+    std::ofstream("SETTINGS.DAT", std::ios::binary) << std::string(24, '\0');
+    shutdownVideo();
+    started = false;
+    newLogLines();
+
+    ASSERT_TRUE(start("LD8"));
+    loadSettingsFile();
+    std::vector<std::string> lines = newLogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Creating colortable ..."), 1);
+    EXPECT_EQ(color_map, &translucencyTable);
+    static COLOR_MAP expected;
+    create_trans_table(&expected, filePalette, 128, 128, 128, nullptr);
+    EXPECT_EQ(std::memcmp(expected.data, translucencyTable.data, sizeof expected.data), 0);
+
+    // A mode asked for again from the settings screen builds it again.
+    applyScreenMode();
+    lines = newLogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Creating colortable ..."), 1);
 }
 
 TEST_F(VideoDisplayTest, NoModeAtAllEndsTheGameAsAFailedGraphicsStart)

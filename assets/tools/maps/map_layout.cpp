@@ -305,6 +305,11 @@ CompiledMap readMapLayout(SourceLines& src, const std::string& folder,
                 pomrel::EnemyRecord e = k.enemy;
                 e.x = x;
                 e.y = y + 2; // the game places an enemy two cells above its record
+                // The editor refuses a record outside its grid, so an enemy
+                // may not stand in the last row: its record would be below it.
+                if (e.y >= m.height)
+                    src.fail("an enemy in row " + std::to_string(y) + " is stored in row " + std::to_string(e.y) +
+                             ", outside the map; make the map taller");
                 m.enemies.push_back(e);
             }
         }

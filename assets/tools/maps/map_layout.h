@@ -3,7 +3,7 @@
 //
 //   name "Palm Beach"          the stage title
 //   song TROPICAL.IT           (in MUSIC)
-//   tileset TROPICAL.TST       (in DATA; its source names the tiles)
+//   tileset TROPICAL.TSET      (in DATA; its source names the tiles)
 //   background BG02.BMP        (in BITMAP/BG)
 //   clock 90                   90, 120 or 150 seconds
 //   legend legend.keys         keys from a shared file (next to this one)
@@ -44,7 +44,8 @@ struct CompiledMap {
 // Reads the layout. `readTileset` gives the tileset named by the map.
 // Throws SourceError for mistakes and for maps the game could not play:
 // no start or more than one, a start inside a tile, no solid exit, not
-// exactly one cup, a teleport without its target, a map smaller than the
+// exactly one cup, a teleport without its target, an enemy whose record
+// would lie below the map (it stands on the last row), a map smaller than the
 // 20x15-cell view.
 CompiledMap readMapLayout(SourceLines& source, const std::string& folder,
                           const std::function<pomrel::TilesetFile(const std::string&)>& readTileset);

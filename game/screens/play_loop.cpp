@@ -1,4 +1,4 @@
-#include "play/play_loop.h"
+#include "screens/play_loop.h"
 
 #include "data/map.h"
 #include "platform/fps.h"
@@ -14,10 +14,10 @@
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
+#include "screens/shown_play_sequences.h"
 
 namespace {
 
-constexpr int32_t kTrainingBalls = 99;
 constexpr int kNormalStepsPerSecond = 60;
 constexpr int32_t kNotesRightEdge = 310;
 constexpr int32_t kNotesY = 80;
@@ -44,6 +44,7 @@ int playUntilDecided(PlayControls& controls)
             case StepResult::goOn:
                 break;
             case StepResult::ended:
+            case StepResult::cleared:
                 return kPlayEnded;
             case StepResult::recordDemo:
                 return kRecordRequested;
@@ -69,14 +70,11 @@ int runGame()
 {
     if (!stageReady)
         return kPlayEnded;
+    // The sequences that the steps ask for are shown while this loop runs.
+    static const PlaySequences shownTable = shownPlaySequences();
+    const PlaySequencesInUse shown(shownTable);
     startFps();
-    newGameProgress();
-    storeBallConstants(ball);
-    if (trainingMode)
-        progress.lives = kTrainingBalls;
-    quitRequested = false;
-
-    PlayControls controls;
+    PlayControls controls = beginPlay();
     const int result = playUntilDecided(controls);
     // Whatever comes next starts its stage first.
     stageReady = false;

@@ -1,4 +1,4 @@
-#include "play/exit_question.h"
+#include "screens/exit_question.h"
 
 #include "platform/translucency.h"
 #include "platform/video.h"

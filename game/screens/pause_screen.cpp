@@ -1,4 +1,4 @@
-#include "play/pause_screen.h"
+#include "screens/pause_screen.h"
 
 #include "data/map.h"
 #include "platform/frame_loop.h"

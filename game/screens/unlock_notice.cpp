@@ -1,4 +1,4 @@
-#include "play/unlock_notice.h"
+#include "screens/unlock_notice.h"
 
 #include "data/stage_set.h"
 #include "platform/frame_loop.h"

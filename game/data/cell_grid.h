@@ -1,0 +1,161 @@
+// A grid of square cells over a stretch of the world, each cell holding the
+// numbers of the items whose area reaches into it, so that a query for a
+// small area looks at a handful of items instead of all of them.
+//
+// Areas are closed pixel spans in 64 bits: an item from x to x + w takes
+// [x, x + w], since touching edges count as meeting. Positions outside the
+// covered stretch are held to its border cells; holding is monotone, so two
+// areas that meet still share a cell and nothing is missed, wherever an item
+// or a query lies.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct GridArea {
+    int64_t x0, y0, x1, y1;
+};
+
+// The closed area of a rectangle given by a corner and a signed size.
+inline GridArea areaOf(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    const int64_t xEnd = int64_t(x) + w;
+    const int64_t yEnd = int64_t(y) + h;
+    return {std::min<int64_t>(x, xEnd), std::min<int64_t>(y, yEnd), std::max<int64_t>(x, xEnd),
+            std::max<int64_t>(y, yEnd)};
+}
+
+inline GridArea unionOf(const GridArea& a, const GridArea& b)
+{
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+struct GridItem {
+    int32_t number;
+    GridArea area;
+};
+
+class CellGrid {
+public:
+    // Covers [0, width) x [0, height) pixels with cells of at least
+    // kMinCellPixels, coarser where that would make too many cells. Items
+    // must come in ascending number. `source` and `sourceCount` name the
+    // table the items were taken from (see builtFor).
+    void build(const std::vector<GridItem>& items, int64_t width, int64_t height, const void* source,
+               int32_t sourceCount);
+    void clear();
+    // Whether the grid was built from this table; anything else needs a new build.
+    bool builtFor(const void* table, int32_t count) const { return table == source && count == sourceCount; }
+
+    // Calls visit(number) once for every item whose area may meet `area`, in
+    // ascending number, and possibly for some that do not: the caller tests
+    // each one itself. Items are visited as they were at build time.
+    template <typename Visit>
+    void forEachNear(const GridArea& area, Visit&& visit) const;
+
+    static constexpr int64_t kMinCellPixels = 32;
+
+private:
+    int32_t column(int64_t x) const { return int32_t(std::clamp<int64_t>(x >> cellShift, 0, columns - 1)); }
+    int32_t row(int64_t y) const { return int32_t(std::clamp<int64_t>(y >> cellShift, 0, rows - 1)); }
+
+    // More cells than a query merges in one go: a wider query sorts what
+    // its cells hold.
+    static constexpr int32_t kMaxQueryLists = 16;
+
+    int32_t cellShift = 5;
+    int64_t columns = 0;
+    int64_t rows = 0;
+    // Cell c holds items[cellStart[c] .. cellStart[c + 1]), ascending.
+    std::vector<int32_t> cellStart;
+    std::vector<int32_t> cellItems;
+    // Items that would fill too many cells: every query visits them.
+    std::vector<int32_t> everywhere;
+    // Every number, for queries that meet most of the grid.
+    std::vector<int32_t> all;
+    const void* source = nullptr;
+    int32_t sourceCount = -1;
+};
+
+template <typename Visit>
+void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
+{
+    const auto visitAll = [&] {
+        for (int32_t n : all)
+            visit(n);
+    };
+    if (columns == 0)
+        return visitAll();
+    const int32_t c0 = column(area.x0), c1 = column(area.x1);
+    const int32_t r0 = row(area.y0), r1 = row(area.y1);
+    const int64_t cells = int64_t(c1 - c0 + 1) * (r1 - r0 + 1);
+    // A query that meets most of the grid walks everything: it is as cheap.
+    if (cells * 4 > columns * rows)
+        return visitAll();
+
+    struct Run {
+        const int32_t* at;
+        const int32_t* end;
+    };
+    std::array<Run, kMaxQueryLists + 1> runs;
+    int32_t runCount = 0;
+    std::size_t listed = everywhere.size();
+    for (int32_t r = r0; r <= r1; ++r) {
+        for (int32_t c = c0; c <= c1; ++c) {
+            const std::size_t cell = std::size_t(r * columns + c);
+            const int32_t begin = cellStart[cell], end = cellStart[cell + 1];
+            listed += std::size_t(end - begin);
+            if (begin != end && runCount < kMaxQueryLists)
+                runs[std::size_t(runCount)] = {cellItems.data() + begin, cellItems.data() + end};
+            runCount += begin != end;
+        }
+    }
+    if (listed >= all.size())
+        return visitAll();
+
+    if (runCount > kMaxQueryLists) {
+        // Many cells (a whole view): their items gathered, sorted and each taken once.
+        std::vector<int32_t> near(everywhere);
+        near.reserve(listed);
+        for (int32_t r = r0; r <= r1; ++r) {
+            const std::size_t first = std::size_t(r * columns + c0), last = std::size_t(r * columns + c1);
+            near.insert(near.end(), cellItems.begin() + cellStart[first], cellItems.begin() + cellStart[last + 1]);
+        }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (int32_t n : near)
+            visit(n);
+        return;
+    }
+    if (!everywhere.empty())
+        runs[std::size_t(runCount++)] = {everywhere.data(), everywhere.data() + everywhere.size()};
+
+    // Each run is ascending; taking the smallest head each time gives the
+    // items in number order, and one item met in several cells comes once.
+    if (runCount == 1) {
+        for (const int32_t* p = runs[0].at; p != runs[0].end; ++p)
+            visit(*p);
+        return;
+    }
+    for (;;) {
+        int32_t next = INT32_MAX;
+        bool any = false;
+        for (int32_t i = 0; i < runCount; ++i) {
+            const Run& run = runs[std::size_t(i)];
+            if (run.at != run.end && *run.at <= next) {
+                next = *run.at;
+                any = true;
+            }
+        }
+        if (!any)
+            return;
+        for (int32_t i = 0; i < runCount; ++i) {
+            Run& run = runs[std::size_t(i)];
+            if (run.at != run.end && *run.at == next)
+                ++run.at;
+        }
+        visit(next);
+    }
+}

@@ -1,0 +1,71 @@
+#include "data/map_index.h"
+
+#include "data/map_units.h"
+
+#include <vector>
+
+std::function<void(int32_t, const std::function<void(int32_t)>&)> mapIndexOverride;
+
+namespace {
+
+int64_t widthPixels(const Map& map) { return int64_t(map.width) * kCellPixels; }
+int64_t heightPixels(const Map& map) { return int64_t(map.height) * kCellPixels; }
+
+// Builds `grid` from a table of the map; area(item, out) gives an item's
+// area, or false for an item that nothing can touch.
+template <typename Item, typename Area>
+void rebuild(CellGrid& grid, const Map& map, const Item* table, int32_t count, Area area)
+{
+    std::vector<GridItem> items;
+    if (table) {
+        items.reserve(std::size_t(std::max(count, 0)));
+        GridArea a;
+        for (int32_t i = 0; i < count; ++i)
+            if (area(table[i], a))
+                items.push_back({i, a});
+    }
+    grid.build(items, widthPixels(map), heightPixels(map), table, count);
+}
+
+} // namespace
+
+int32_t bonusHeight(const Bonus& bonus) { return bonus.bitmap ? bonus.bitmap->h : kCellPixels; }
+
+namespace map_index_detail {
+
+void refreshTileGrid(Map& map)
+{
+    rebuild(map.tileGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
+        a = unionOf(areaOf(t.body.x, t.body.y, t.body.w, t.body.h), areaOf(t.top.x, t.top.y, t.top.w, t.top.h));
+        // A tile that blocks nothing is never touched.
+        return t.body.enabled || t.top.enabled;
+    });
+}
+
+void indexDrawnTiles(Map& map)
+{
+    rebuild(map.drawGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
+        a = areaOf(t.top.x, t.top.y, t.anim.cellW, t.anim.cellH);
+        return true;
+    });
+}
+
+void refreshBonusGrid(Map& map)
+{
+    rebuild(map.bonusGrid, map, map.bonuses.get(), map.bonusCount, [](const Bonus& b, GridArea& a) {
+        a = areaOf(b.x, b.y, kCellPixels, bonusHeight(b));
+        return true;
+    });
+}
+
+} // namespace map_index_detail
+
+void indexMap(Map& map)
+{
+    // New or changed tables: their players are their own until the stage starts.
+    map.tileAnims.clear();
+    map.bonusAnims.clear();
+    map.drawGrid.clear();
+    map_index_detail::refreshTileGrid(map);
+    map_index_detail::refreshBonusGrid(map);
+}

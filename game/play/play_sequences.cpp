@@ -1,0 +1,30 @@
+#include "play/play_sequences.h"
+
+PlaySequences PlaySequences::silent()
+{
+    PlaySequences table;
+    table.fadeWorldToBlack = [] {};
+    table.fadeInFromBlack = [] {};
+    table.fadeOut = [] {};
+    table.clearFanfare = [] {};
+    table.unlockNotice = [](int32_t) {};
+    table.extraStagesNotice = [] {};
+    table.ending = [] {};
+    table.nameDemo = [](int32_t) {};
+    table.pause = [] {};
+    table.exitQuestion = [] { return false; };
+    return table;
+}
+
+namespace {
+
+const PlaySequences silentTable = PlaySequences::silent();
+const PlaySequences* inUse = &silentTable;
+
+} // namespace
+
+const PlaySequences& playSequences() { return *inUse; }
+
+PlaySequencesInUse::PlaySequencesInUse(const PlaySequences& table) : before(inUse) { inUse = &table; }
+
+PlaySequencesInUse::~PlaySequencesInUse() { inUse = before; }

@@ -1,0 +1,49 @@
+#include "screens/clear_fanfare.h"
+
+#include "data/map.h"
+#include "platform/frame_loop.h"
+#include "platform/video.h"
+#include "play/ball.h"
+#include "play/counters_drawing.h"
+#include "play/float_to_int.h"
+#include "play/play_globals.h"
+#include "play/world_drawing.h"
+#include "resources/font.h"
+#include "resources/game_songs.h"
+
+namespace {
+
+constexpr int32_t kClearSteps = 200;
+constexpr int32_t kPercentSteps = 60;
+constexpr float kPercentRise = 0.5f;
+
+} // namespace
+
+// Nothing moves while the completion song plays; a stage whose every gold
+// piece and cup was taken shows "100%" rising from the ball for a second.
+void playClearFanfare()
+{
+    const int32_t textX = truncateToInt(ball.x - float(currentMap.camX));
+    float textY = ball.y - float(currentMap.camY);
+    bool textShown = progress.bonusesTaken == currentMap.bonusCount;
+
+    currentMap.stageSong.freeSong();
+    completeSong.playSong();
+    int32_t steps = 0;
+    runFrameLoop(
+        [&] {
+            ++steps;
+            if (textShown) {
+                textY -= kPercentRise;
+                textShown = steps < kPercentSteps;
+            }
+            return steps >= kClearSteps;
+        },
+        [&] {
+            drawWorld(currentMap);
+            drawCounters();
+            if (textShown && virtualScreen)
+                gameFont.drawText("100%", textX, truncateToInt(textY), virtualScreen);
+        });
+    completeSong.stopSong();
+}
