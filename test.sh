@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test phase:
-# the format check, the whole suite in the normal build, the unit tests again
-# under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, the
+# the format check, the whole suite in the normal build, the README path on
+# a copy of the checkout, the unit tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, the
 # tests of the timer and sound threads under ThreadSanitizer, and the fuzz
 # targets for a bounded time. Every build treats warnings as errors. A
 # failing phase does not stop the others; the end of the log lists every
@@ -53,6 +53,9 @@ phase "unit tests" --after build ctest --test-dir build --output-on-failure -j "
 # Whole programs run one at a time: they start X servers and inject keys,
 # which must not compete with each other for a loaded machine.
 phase "whole-program tests" --after build ctest --test-dir build --output-on-failure -LE unit
+# A newcomer's first steps on a copy of the checkout: ./run.sh, the launcher,
+# one game, then the unit tests in the tree that game was played in.
+phase "README path" tests/readme_path/play_then_test.sh
 phase "sanitizer build" sanitizer_build
 phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
 phase "thread sanitizer" thread_sanitizer_tests
