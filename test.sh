@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test phase:
 # the format check, the whole suite in the normal build, the README path on
-# a copy of the checkout, the unit tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, the
-# tests of the timer and sound threads under ThreadSanitizer, and the fuzz
-# targets for a bounded time. Every build treats warnings as errors. A
+# a copy of the checkout, the unit tests again under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, the tests of the timer and
+# sound threads under ThreadSanitizer, and the fuzz targets for a bounded
+# time. Every build treats warnings as errors. A
 # failing phase does not stop the others; the end of the log lists every
 # phase's result, and the exit status is non-zero when any phase did not
 # pass. A new phase is one more `phase` line below.
