@@ -1,10 +1,10 @@
 #include "play/next_stage.h"
 
+#include "data/extra_stage_set.h"
 #include "data/fixed_text.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "platform/text_helpers.h"
-#include "data/extra_stage_set.h"
 #include "play/extra_stages.h"
 #include "play/play_globals.h"
 #include "play/play_sequences.h"

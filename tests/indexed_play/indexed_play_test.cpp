@@ -240,7 +240,6 @@ protected:
     static std::vector<uint64_t> play(const std::string& mapFile, uint32_t seed, int32_t steps, bool wholeTables)
     {
         mapIndexOverride = wholeTables ? walkWholeTable : nullptr;
-        // Both runs draw the same particles.
         seedRandom(seed);
         Steering steering(seed);
         int key = 0;
