@@ -21,11 +21,11 @@
 #include "data/map.h"
 #include "data/stage_set.h"
 #include "platform/input_state.h"
+#include "platform/message_box.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
 #include "play/counters_drawing.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/overlay_drawing.h"
 #include "play/play_globals.h"
@@ -33,8 +33,8 @@
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/font.h"
+#include "resources/game_graphics.h"
 #include "resources/picture.h"
-#include "screens/message_box.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>

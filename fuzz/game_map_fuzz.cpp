@@ -11,12 +11,12 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
+#include "resources/game_graphics.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -8,7 +8,7 @@
 #include "data/map_units.h"
 #include "platform/log.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 #include "resources/picture.h"
 
 #include <set>

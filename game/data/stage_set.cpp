@@ -5,8 +5,8 @@
 #include "data/map.h"
 #include "data/unlock_file.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "common/stage_set_format.h"
 #include "data/fixed_text.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 bool readStageSetInfo(const char* name, StageSetInfo& info)
 {

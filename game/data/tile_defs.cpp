@@ -5,7 +5,7 @@
 #include "common/tileset_format.h"
 #include "data/fixed_text.h"
 #include "platform/log.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <string>
 

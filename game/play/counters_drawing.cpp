@@ -2,9 +2,9 @@
 
 #include "platform/text_helpers.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
 #include "play/play_globals.h"
 #include "resources/font.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 

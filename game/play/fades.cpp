@@ -5,9 +5,9 @@
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/counters_drawing.h"
-#include "play/game_graphics.h"
 #include "play/screen_snapshot.h"
 #include "play/world_drawing.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 

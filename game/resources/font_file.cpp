@@ -3,7 +3,7 @@
 #include "common/encoding.h"
 #include "common/font_format.h"
 #include "common/paths.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <string>
 

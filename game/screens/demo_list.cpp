@@ -2,20 +2,20 @@
 
 #include "common/demo_file.h"
 #include "common/paths.h"
-#include "data/demo_files.h"
 #include "data/fixed_text.h"
 #include "platform/file_finder.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
+#include "play/demo_files.h"
 #include "play/play_globals.h"
 #include "play/stage_start.h"
 #include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
-#include "screens/message_box.h"
 #include "screens/play_loop.h"
 
 #include <algorithm>

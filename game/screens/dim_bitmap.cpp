@@ -1,7 +1,7 @@
 #include "screens/dim_bitmap.h"
 
 #include "platform/translucency.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 #include "resources/picture.h"
 
 void dimBitmap(BITMAP* b) { drawTranslucent(b, overlayBitmap, 0, 0, 128); }

@@ -2,7 +2,7 @@
 
 #include "platform/timer.h"
 #include "play/fades.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 #include "screens/clear_fanfare.h"
 #include "screens/demo_name_entry.h"
 #include "screens/ending.h"

@@ -6,6 +6,7 @@
 #include "data/stage_set_info.h"
 #include "platform/file_finder.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "play/fades.h"
@@ -14,7 +15,6 @@
 #include "screens/dim_bitmap.h"
 #include "screens/menu.h"
 #include "screens/menu_backdrop.h"
-#include "screens/message_box.h"
 #include "screens/stage_list.h"
 
 #include <allegro.h>

@@ -8,8 +8,8 @@
 
 #include "platform/translucency.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
 #include "resources/font.h"
+#include "resources/game_graphics.h"
 #include "resources/sound.h"
 
 #include <allegro.h>

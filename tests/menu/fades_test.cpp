@@ -4,7 +4,7 @@
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/fades.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 #include "resources/picture.h"
 
 #include "platform/translucency.h"

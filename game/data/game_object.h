@@ -3,7 +3,7 @@
 // loop the ball; play/motion.h steps them and play/object_drawing.h draws them.
 #pragma once
 
-#include "play/box.h"
+#include "data/box.h"
 #include "resources/anim_player.h"
 
 #include <cstdint>
