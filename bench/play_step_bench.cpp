@@ -17,11 +17,13 @@
 
 #include "common/map_format.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/stage_set.h"
+#include "platform/fixed_text.h"
+#include "platform/font.h"
 #include "platform/input_state.h"
 #include "platform/message_box.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
@@ -32,9 +34,7 @@
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
-#include "resources/font.h"
 #include "resources/game_graphics.h"
-#include "resources/picture.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>

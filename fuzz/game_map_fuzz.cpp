@@ -4,9 +4,9 @@
 // built game folder, so the map's tileset, pictures and animations exist.
 #include "game_fuzz_setup.h"
 
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "memory_screen.h"
+#include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"

@@ -1,7 +1,7 @@
 #include "play/headless_play.h"
 
-#include "data/fixed_text.h"
 #include "data/map.h"
+#include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box_override.h"

@@ -2,8 +2,9 @@
 
 #include "common/demo_file.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "platform/file_finder.h"
+#include "platform/fixed_text.h"
+#include "platform/font.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
@@ -12,7 +13,6 @@
 #include "play/demo_files.h"
 #include "play/play_globals.h"
 #include "play/stage_start.h"
-#include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"

@@ -1,6 +1,7 @@
 #include "screens/demo_name_entry.h"
 
 #include "data/statistics.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
@@ -8,7 +9,6 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "play/demo_files.h"
-#include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
@@ -88,8 +88,6 @@ private:
 };
 
 } // namespace
-
-void clearBuffer(char* buffer, int n) { std::memset(buffer, 0, std::size_t(n)); }
 
 char readTypedKey(int32_t keyState[kTypedKeyCount])
 {

@@ -1,8 +1,8 @@
 #include "screens/dim_bitmap.h"
 
+#include "platform/picture.h"
 #include "platform/translucency.h"
 #include "resources/game_graphics.h"
-#include "resources/picture.h"
 
 void dimBitmap(BITMAP* b) { drawTranslucent(b, overlayBitmap, 0, 0, 128); }
 

@@ -1,7 +1,7 @@
 #include "screens/ending_frame.h"
 
+#include "platform/font.h"
 #include "platform/translucency.h"
-#include "resources/font.h"
 #include "resources/game_graphics.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "../game/game_folder.h"
 #include "../sound/recording_sound_library.h"
 
+#include "platform/font.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "resources/game_graphics.h"
 #include "resources/sound.h"
 

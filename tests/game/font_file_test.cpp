@@ -1,6 +1,6 @@
 #include "common/encoding.h"
+#include "platform/font.h"
 #include "platform/message_box.h"
-#include "resources/font.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 
 #include "common/map_format.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_index.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
+#include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/message_box.h"
 #include "platform/random_numbers.h"

@@ -1,4 +1,4 @@
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include "common/encoding.h"
 #include "common/font_format.h"
