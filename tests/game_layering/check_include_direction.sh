@@ -13,49 +13,49 @@ for i in "${!order[@]}"; do
 done
 top=${#order[@]}
 rank[configs]=$top
+rank[main]=$top
 
-# The folder a path under the game folder belongs to; the top level is the
-# main loop.
-folder_of() {
+# Sets `folder` to the folder a path under the game folder belongs to, and
+# `place` to its place in the order (empty for a folder outside it). The top
+# level is the main loop.
+place_of() {
     case $1 in
-    */*) echo "${1%%/*}" ;;
-    *) echo main ;;
+    */*) folder=${1%%/*} ;;
+    *) folder=main ;;
     esac
-}
-rank_of() {
-    if [ "$1" = main ]; then
-        echo $top
-    else
-        echo "${rank[$1]:-}"
-    fi
+    place=${rank[$folder]:-}
 }
 
 status=0
 while IFS= read -r file; do
     relative=${file#"$game"/}
-    own=$(folder_of "$relative")
-    own_rank=$(rank_of "$own")
-    if [ -z "$own_rank" ]; then
+    place_of "$relative"
+    own=$folder
+    own_place=$place
+    if [ -z "$own_place" ]; then
         echo "$relative: the folder $own has no place in the order ${order[*]}"
         status=1
         continue
     fi
+    beside=${file%/*}
     while IFS=: read -r line included; do
-        # A name the compiler finds beside the file belongs to the file's folder.
-        if [ -f "$(dirname "$file")/$included" ]; then
-            resolved=$(realpath -m --relative-to="$game" "$(dirname "$file")/$included")
+        # A name the compiler finds beside the file is taken from there.
+        if [ -f "$beside/$included" ]; then
+            resolved=$(realpath -m --relative-to="$game" "$beside/$included")
         else
             resolved=$included
         fi
-        target=$(folder_of "$resolved")
-        target_rank=$(rank_of "$target")
-        [ "$target" = main ] && [ ! -f "$game/$resolved" ] && continue
-        if [ -z "$target_rank" ]; then
+        place_of "$resolved"
+        # A name outside the game folder (another library's header, or one
+        # the compiler will refuse anyway) is not the game's to order.
+        if [ "$folder" = main ] || [ -z "$place" ]; then
             [ -f "$game/$resolved" ] || continue
+        fi
+        if [ -z "$place" ]; then
             echo "$relative:$line: includes $included from a folder outside the order"
             status=1
-        elif [ "$target_rank" -gt "$own_rank" ]; then
-            echo "$relative:$line: $own includes $included from $target"
+        elif [ "$place" -gt "$own_place" ]; then
+            echo "$relative:$line: $own includes $included from $folder"
             status=1
         fi
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" | sed 's/^\([0-9]*\):[^"]*"\([^"]*\)".*/\1:\2/')
