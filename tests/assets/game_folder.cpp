@@ -1,6 +1,6 @@
 #include "game_folder.h"
 
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"

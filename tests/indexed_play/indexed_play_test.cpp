@@ -8,18 +8,18 @@
 
 #include "common/map_format.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_index.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
+#include "platform/fixed_text.h"
 #include "platform/input_state.h"
+#include "platform/message_box.h"
 #include "platform/random_numbers.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
 #include "play/camera.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/map_anims.h"
 #include "play/particles.h"
@@ -27,7 +27,7 @@
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
-#include "screens/message_box.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
