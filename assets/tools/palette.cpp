@@ -19,8 +19,8 @@ struct Ramp {
     bool coarse = false;
 };
 
-// Enough hues for the four stage themes, the sprites and the sunset; each
-// with 16 shades so that dithered gradients stay smooth.
+// Enough hues for the stage themes, the sprites and the sunset; the ramps
+// the backdrops use have 16 shades so that dithered gradients stay smooth.
 constexpr Ramp kRamps[] = {
     {"red", 0, 0.80},         {"orange", 24, 0.85},  {"brown", 28, 0.45},       {"sand", 38, 0.55},  {"gold", 48, 0.90},
     {"lime", 80, 0.65, true}, {"green", 120, 0.60},  {"teal", 165, 0.60, true}, {"cyan", 188, 0.75}, {"sky", 205, 0.70},
