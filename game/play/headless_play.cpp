@@ -1,11 +1,14 @@
 #include "play/headless_play.h"
 
+#include "play/map_anims.h"
+
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box_override.h"
 #include "play/game_graphics.h"
+#include "play/map_anims.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
@@ -157,8 +160,11 @@ AttemptSnapshot saveAttempt()
     AttemptSnapshot s;
     s.ball = ball;
     s.enemies = std::vector<Enemy>(mapEnemies.get(), mapEnemies.get() + (mapEnemies ? mapEnemyCount : 0));
-    s.tileAnims = partsOf(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim);
-    s.bonusAnims = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim);
+    // Players stepped in groups take their group's state into the snapshot.
+    for (int32_t i = 0; currentMap.mapTiles && i < currentMap.mapTileCount; ++i)
+        s.tileAnims.push_back(shownTileAnim(currentMap, i));
+    for (int32_t i = 0; currentMap.bonuses && i < currentMap.bonusCount; ++i)
+        s.bonusAnims.push_back(shownBonusAnim(currentMap, i));
     s.bonusesAlive = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::alive);
     s.camX = currentMap.camX;
     s.camY = currentMap.camY;
@@ -190,6 +196,8 @@ void restoreAttempt(const AttemptSnapshot& s)
     }
     putPartsBack(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim, s.tileAnims);
     putPartsBack(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim, s.bonusAnims);
+    // The players put back are grouped again by where they stand.
+    shareMapAnims(currentMap);
     if (currentMap.bonuses) {
         const int32_t n = std::min(currentMap.bonusCount, int32_t(s.bonusesAlive.size()));
         for (int32_t i = 0; i < n; ++i)
