@@ -1,14 +1,11 @@
 #include "play/headless_play.h"
 
-#include "play/map_anims.h"
-
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box_override.h"
 #include "play/game_graphics.h"
-#include "play/map_anims.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
@@ -160,12 +157,11 @@ AttemptSnapshot saveAttempt()
     AttemptSnapshot s;
     s.ball = ball;
     s.enemies = std::vector<Enemy>(mapEnemies.get(), mapEnemies.get() + (mapEnemies ? mapEnemyCount : 0));
-    // Players stepped in groups take their group's state into the snapshot.
-    for (int32_t i = 0; currentMap.mapTiles && i < currentMap.mapTileCount; ++i)
-        s.tileAnims.push_back(shownTileAnim(currentMap, i));
-    for (int32_t i = 0; currentMap.bonuses && i < currentMap.bonusCount; ++i)
-        s.bonusAnims.push_back(shownBonusAnim(currentMap, i));
+    s.tileAnims = partsOf(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim);
+    s.bonusAnims = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim);
     s.bonusesAlive = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::alive);
+    s.tileAnimGroups = currentMap.tileAnims;
+    s.bonusAnimGroups = currentMap.bonusAnims;
     s.camX = currentMap.camX;
     s.camY = currentMap.camY;
     s.freeLook = currentMap.freeLook;
@@ -196,8 +192,8 @@ void restoreAttempt(const AttemptSnapshot& s)
     }
     putPartsBack(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim, s.tileAnims);
     putPartsBack(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim, s.bonusAnims);
-    // The players put back are grouped again by where they stand.
-    shareMapAnims(currentMap);
+    currentMap.tileAnims = s.tileAnimGroups;
+    currentMap.bonusAnims = s.bonusAnimGroups;
     if (currentMap.bonuses) {
         const int32_t n = std::min(currentMap.bonusCount, int32_t(s.bonusesAlive.size()));
         for (int32_t i = 0; i < n; ++i)
