@@ -302,29 +302,35 @@ TEST_F(IndexedPlay, EveryInstalledStagePlaysAsWithTheWholeTables)
 }
 
 // Stages of 10k to 200k tiles made of copies of the installed stage with the
-// most tiles, with extra tiles left, right, above and below the map. Only the
-// copies near the start keep their enemies, so that walking the whole tables
-// stays affordable.
+// most tiles of those with enemies, with extra tiles left, right, above and
+// below the map. Only the copy the ball starts in keeps its enemies, so that
+// walking the whole tables stays affordable.
 TEST_F(IndexedPlay, BigStagesPlayAsWithTheWholeTables)
 {
-    ASSERT_TRUE(loadStageSet("DEFAULT.STG"));
     pomrel::MapFile biggest;
-    for (int32_t i = 0; i < stageCount; ++i) {
-        pomrel::MapFile m = installedMap(mapFiles[i]);
-        if (m.tiles.size() > biggest.tiles.size())
-            biggest = m;
+    for (const std::string& set : installedStageSets()) {
+        ASSERT_TRUE(loadStageSet(set.c_str())) << set;
+        for (int32_t i = 0; i < stageCount; ++i) {
+            pomrel::MapFile m = installedMap(mapFiles[i]);
+            if (!m.enemies.empty() && m.tiles.size() > biggest.tiles.size())
+                biggest = m;
+        }
     }
-    ASSERT_GT(biggest.tiles.size(), 0u);
+    ASSERT_GT(biggest.tiles.size(), 0u) << "no installed stage has enemies";
 
     struct Size {
         int32_t tiles;
         int32_t steps;
     };
     for (const Size& size : {Size{10000, 1500}, Size{50000, 500}, Size{200000, 150}}) {
-        int32_t copies = 1;
-        while (int64_t(copies) * copies * int64_t(biggest.tiles.size()) < size.tiles)
-            ++copies;
-        pomrel::MapFile big = tiled_map::tiled(biggest, copies, copies, 3);
+        // As square as the largest map a loader takes allows.
+        const int32_t copies = int32_t((size.tiles + biggest.tiles.size() - 1) / biggest.tiles.size());
+        int32_t across = 1;
+        while (across * across < copies && (across + 1) * biggest.width <= pomrel::kMaxMapSide)
+            ++across;
+        const int32_t down = (copies + across - 1) / across;
+        pomrel::MapFile big = tiled_map::tiled(biggest, across, down, 1);
+        ASSERT_LE(big.height, pomrel::kMaxMapSide);
         for (int32_t off : {-3, -1})
             big.tiles.push_back({off, 5, pomrel::TILE_PLAIN});
         big.tiles.push_back({big.width + 2, big.height - 3, pomrel::TILE_DEADLY});
