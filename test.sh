@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test phase:
 # the format check, the whole suite in the normal build, the README path on
-# a copy of the checkout, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. A failing phase does not stop the others; the
-# end of the log lists every phase's result, and the exit status is non-zero
-# when any phase did not pass. A new phase is one more `phase` line below.
+# a copy of the checkout, the unit tests again under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, the tests of the timer and
+# sound threads under ThreadSanitizer, and the fuzz targets for a bounded
+# time. Every build treats warnings as errors. A
+# failing phase does not stop the others; the end of the log lists every
+# phase's result, and the exit status is non-zero when any phase did not
+# pass. A new phase is one more `phase` line below.
 set -uo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh || exit 1
@@ -17,7 +20,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 build() {
-  cmake -S . -B build -G Ninja
+  cmake -S . -B build -G Ninja -DPOMREL_WERROR=ON
   cmake --build build -j "$jobs"
 }
 # A parameter without a readable print shows as raw bytes that change from
@@ -28,12 +31,20 @@ readable_test_names() {
   ! grep -E 'byte object' <<<"$names"
 }
 sanitizer_build() {
-  cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  cmake -S . -B build-sanitize -G Ninja -DPOMREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPOMREL_WERROR=ON
   cmake --build build-sanitize -j "$jobs"
 }
 sanitizer_unit_tests() {
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L unit
+}
+# The timer and the sound pump beside the game's own thread: start, play,
+# switch songs, shut down while a song plays.
+thread_sanitizer_tests() {
+  cmake -S . -B build-tsan -G Ninja -DPOMREL_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=Debug -DPOMREL_WERROR=ON
+  cmake --build build-tsan -j "$jobs" --target test_sound_mixer test_video
+  TSAN_OPTIONS=halt_on_error=1 \
+    ctest --test-dir build-tsan --output-on-failure -R '^(sound_mixer|TimerTest\.|FrameLoopTest\.)'
 }
 
 phase "format check" tools/check_format.sh
@@ -48,7 +59,8 @@ phase "whole-program tests" --after build ctest --test-dir build --output-on-fai
 phase "README path" tests/readme_path/play_then_test.sh
 phase "sanitizer build" sanitizer_build
 phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
+phase "thread sanitizer" thread_sanitizer_tests
 # The record parsers under libFuzzer for a bounded time.
-phase "fuzz" fuzz/run.sh
+phase "fuzz" fuzz/run.sh "${POMREL_FUZZ_SECONDS:-10}"
 
 phase_summary

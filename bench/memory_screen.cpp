@@ -61,3 +61,14 @@ void useMemoryBuffers(const BuildConfig& build)
         vScreen = clearedBitmap(screenWidth, screenHeight);
     }
 }
+
+void useBuildBuffers(const BuildConfig& build, bool haveDisplay)
+{
+    if (!haveDisplay)
+        return useMemoryBuffers(build);
+    buildConfig = build;
+    screenWidth = build.width;
+    screenHeight = build.height;
+    fullScreen = false;
+    applyScreenMode();
+}

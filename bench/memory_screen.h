@@ -26,3 +26,8 @@ inline const NamedBuild kBuilds[] = {
 // virtualScreen and the build's output buffers. Earlier buffers are
 // destroyed; pictures loaded before keep their old depth.
 void useMemoryBuffers(const BuildConfig& build);
+
+// Makes `build` the running configuration: with a display its real windowed
+// mode (and in 8-bit builds its palette and table), else memory buffers as
+// useMemoryBuffers makes them.
+void useBuildBuffers(const BuildConfig& build, bool haveDisplay);

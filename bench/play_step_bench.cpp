@@ -1,15 +1,22 @@
-// What a pass of the play loop costs on the shipped data: one logic step, one
-// frame drawn into virtualScreen, and step + frame + presentFrame in two
-// builds, each on the default set's first stage and on its biggest map. A
-// pass of step and frame has 1/60 s = 16 667 us between two ticks.
+// What a pass of the play loop costs: one logic step on the shipped stages
+// and on big stages made of copies of the biggest one, and a whole frame
+// (step, world, counters, presentFrame) in each of the eight builds beside
+// presentFrame alone, in the same run. A pass has 1/60 s = 16 667 us between
+// two ticks.
 //
 // The ball rolls right from the start of the stage. Only ordinary steps are
 // timed: the stage starts again (untimed) before the first step that loses
 // the ball or runs a modal sequence with frames of its own (a teleport's
-// fade, the clear). Play runs as training so that nothing is written into
-// the game folder; until such a step, a training step is a game's step.
+// fade, the clear). Play runs as training, in a scratch copy of the game
+// folder's data, where the big stages are written.
+//
+// With DISPLAY set (for example under Xvfb) every build gets its real
+// windowed mode; without one the buffers are memory bitmaps.
+#include "../tests/support/tiled_map.h"
 #include "memory_screen.h"
 
+#include "common/map_format.h"
+#include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/stage_set.h"
@@ -36,18 +43,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
 constexpr int32_t kTrainingBalls = 99;
+// Enough ordinary steps to time; a big stage takes long to start again.
+constexpr int32_t kMaxSteadySteps = 2000;
 
 struct BenchStage {
-    int32_t index = 0;
+    std::string file;
     // Ordinary steps from the stage start before the first that is not.
     int32_t steadySteps = 0;
 };
 
+bool haveDisplay = false;
 const BuildConfig* loadedBuild = nullptr;
 
 // Pictures take the colour depth at which they are loaded, so every build
@@ -59,19 +72,18 @@ void useBuild(const BuildConfig& build)
     freeMap();
     if (gameFont.sheet)
         destroy_bitmap(gameFont.sheet);
-    useMemoryBuffers(build);
+    useBuildBuffers(build, haveDisplay);
     gameFont.sheet = loadPicture("BITMAP\\GENERAL\\FONT.BMP");
     loadGameGraphics();
     loadedBuild = &build;
 }
 
 // As runGame begins a training attempt.
-PlayControls startAt(int32_t stage)
+PlayControls startAt(const std::string& file)
 {
     trainingMode = true;
     inputMode = INPUT_PLAY;
-    progress.stageIndex = stage;
-    storeText(currentMapFile, mapFiles[stage]);
+    storeText(currentMapFile, file.c_str());
     if (!startStage()) {
         std::fprintf(stderr, "%s does not load\n", currentMapFile);
         std::exit(1);
@@ -113,12 +125,12 @@ bool stillOrdinary(StepResult result)
 }
 
 // Plays the stage untimed up to its first step that is not ordinary.
-int32_t countSteadySteps(int32_t stage)
+int32_t countSteadySteps(const std::string& file)
 {
-    PlayControls controls = startAt(stage);
+    PlayControls controls = startAt(file);
     framesShown = 0;
     int32_t steps = 0;
-    while (steps < kInputRecordSize && stillOrdinary(stepOnce(controls)))
+    while (steps < kMaxSteadySteps && stillOrdinary(stepOnce(controls)))
         ++steps;
     return steps;
 }
@@ -128,13 +140,13 @@ int32_t countSteadySteps(int32_t stage)
 template <typename AfterStep>
 void playSteadily(benchmark::State& state, const BenchStage& stage, bool showsFrames, AfterStep afterStep)
 {
-    PlayControls controls = startAt(stage.index);
+    PlayControls controls = startAt(stage.file);
     framesShown = 0;
     int32_t done = 0;
     for (auto _ : state) {
         if (done == stage.steadySteps) {
             state.PauseTiming();
-            controls = startAt(stage.index);
+            controls = startAt(stage.file);
             done = 0;
             state.ResumeTiming();
         }
@@ -146,6 +158,7 @@ void playSteadily(benchmark::State& state, const BenchStage& stage, bool showsFr
     if (framesShown != (showsFrames ? int32_t(state.iterations()) : 0))
         state.SkipWithError("a timed step ran a modal sequence");
     framesShown = 0;
+    state.SetItemsProcessed(state.iterations());
 }
 
 void drawFrame()
@@ -155,61 +168,101 @@ void drawFrame()
     drawOverlay(gameState);
 }
 
-void benchStep(benchmark::State& state, const BuildConfig* build, BenchStage stage)
+void benchStep(benchmark::State& state, const BuildConfig* build, const BenchStage* stage)
 {
     useBuild(*build);
-    playSteadily(state, stage, false, [] {});
+    playSteadily(state, *stage, false, [] {});
 }
 
-// The frame halfway through the stage's ordinary steps, drawn again and again.
-void benchFrame(benchmark::State& state, const BuildConfig* build, BenchStage stage)
+void benchWholeFrame(benchmark::State& state, const BuildConfig* build, const BenchStage* stage)
 {
     useBuild(*build);
-    PlayControls controls = startAt(stage.index);
-    for (int32_t i = 0; i < stage.steadySteps / 2; ++i)
-        stepOnce(controls);
-    for (auto _ : state) {
-        drawFrame();
-        benchmark::ClobberMemory();
-    }
-}
-
-void benchPass(benchmark::State& state, const BuildConfig* build, BenchStage stage)
-{
-    useBuild(*build);
-    playSteadily(state, stage, true, [] {
+    playSteadily(state, *stage, true, [] {
         drawFrame();
         presentFrame();
     });
 }
 
-// The map with the most cells, of those with the most tiles.
-int32_t biggestStage()
+// presentFrame alone, of the frame the stage shows at its start.
+void benchBarePresent(benchmark::State& state, const BuildConfig* build, const BenchStage* stage)
 {
-    int32_t biggest = 0;
+    useBuild(*build);
+    startAt(stage->file);
+    drawFrame();
+    for (auto _ : state)
+        presentFrame();
+    framesShown = 0;
+    state.SetItemsProcessed(state.iterations());
+}
+
+pomrel::MapFile readMap(const std::string& file)
+{
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + file));
+    const pomrel::MapParse parsed =
+        pomrel::parseMapFile(bytes ? *bytes : std::vector<uint8_t>{}, pomrel::MagicCheck::anyCase);
+    if (parsed.status != pomrel::ParseStatus::ok) {
+        std::fprintf(stderr, "%s does not parse\n", file.c_str());
+        std::exit(1);
+    }
+    return parsed.map;
+}
+
+void writeMap(const std::string& file, const pomrel::MapFile& map)
+{
+    const std::vector<uint8_t> bytes = pomrel::writeMapFile(map);
+    std::ofstream(std::filesystem::path("DATA") / file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The map with the most cells, of those with the most tiles.
+std::string biggestStage()
+{
+    std::string biggest = mapFiles[0];
     int64_t biggestCells = -1;
-    int32_t biggestTiles = -1;
+    size_t biggestTiles = 0;
     for (int32_t i = 0; i < stageCount; ++i) {
-        if (!loadMap(mapFiles[i]))
-            continue;
-        const int64_t cells = int64_t(currentMap.width) * currentMap.height;
-        if (cells > biggestCells || (cells == biggestCells && currentMap.mapTileCount > biggestTiles)) {
-            biggest = i;
+        const pomrel::MapFile m = readMap(mapFiles[i]);
+        const int64_t cells = int64_t(m.width) * m.height;
+        if (cells > biggestCells || (cells == biggestCells && m.tiles.size() > biggestTiles)) {
+            biggest = mapFiles[i];
             biggestCells = cells;
-            biggestTiles = currentMap.mapTileCount;
+            biggestTiles = m.tiles.size();
         }
     }
     return biggest;
 }
 
-BenchStage describe(int32_t index)
+BenchStage describe(const std::string& file)
 {
-    BenchStage stage{index, countSteadySteps(index)};
-    std::printf("%-9s %3d x %-3d cells, %4d tiles, %3d pick-ups, %2d enemies, %4d ordinary steps rolling right\n",
-                mapFiles[index], currentMap.width, currentMap.height, currentMap.mapTileCount, currentMap.bonusCount,
+    BenchStage stage{file, countSteadySteps(file)};
+    std::printf("%-18s %4d x %-4d cells, %7d tiles, %6d pick-ups, %5d enemies, %4d ordinary steps rolling right\n",
+                file.c_str(), currentMap.width, currentMap.height, currentMap.mapTileCount, currentMap.bonusCount,
                 mapEnemyCount, stage.steadySteps);
     std::fflush(stdout);
     return stage;
+}
+
+// Big stages: copies of `base` with its enemies in every copy.
+std::vector<std::pair<std::string, std::string>> writeBigStages(const std::string& base)
+{
+    const pomrel::MapFile stage = readMap(base);
+    std::vector<std::pair<std::string, std::string>> made;
+    for (const auto& [label, across, down] :
+         {std::tuple{"16x", 4, 4}, std::tuple{"64x", 8, 8}, std::tuple{"512x", 32, 16}}) {
+        const std::string file = std::string("BIG") + label + ".MAP";
+        writeMap(file, tiled_map::tiled(stage, across, down));
+        made.push_back({std::string("tiles") + label, file});
+    }
+    // A wide stage a player might make, and the largest the editor makes.
+    for (const auto& [w, h] : {std::pair{550, 100}, std::pair{2047, 2047}}) {
+        const std::string label = std::to_string(w) + "x" + std::to_string(h);
+        const std::string file = "CELLS" + label + ".MAP";
+        const pomrel::MapFile copies =
+            tiled_map::tiled(stage, (w + stage.width - 1) / stage.width, (h + stage.height - 1) / stage.height);
+        writeMap(file, tiled_map::cropped(copies, w, h));
+        made.push_back({"cells" + label, file});
+    }
+    return made;
 }
 
 const BuildConfig* buildNamed(const std::string& name)
@@ -220,14 +273,54 @@ const BuildConfig* buildNamed(const std::string& name)
     std::abort();
 }
 
+// Prints each build's whole frame as a multiple of its bare present.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nWhole frame / bare present on the biggest shipped stage:\n");
+        for (const NamedBuild& b : kBuilds) {
+            const auto whole = times.find(std::string("wholeFrame/") + b.name);
+            const auto bare = times.find(std::string("barePresent/") + b.name);
+            if (whole != times.end() && bare != times.end() && bare->second > 0)
+                std::printf("  %-5s %.2fx\n", b.name, whole->second / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times;
+};
+
+// Works in a scratch copy of the game folder's data, removed at the end.
+std::filesystem::path scratchCopy()
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/pomrel_bench_XXXXXX";
+    if (!mkdtemp(pattern))
+        std::exit(1);
+    const fs::path scratch = pattern;
+    for (const char* folder : {"DATA", "BITMAP"})
+        fs::copy(fs::path(POMREL_GAME_DIR) / folder, scratch / folder, fs::copy_options::recursive);
+    fs::current_path(scratch);
+    return scratch;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // No display: memory bitmaps, pictures and drawing work without one.
-    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
+    haveDisplay = std::getenv("DISPLAY") != nullptr && install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) == 0;
+    if (!haveDisplay && install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
         return 1;
-    std::filesystem::current_path(POMREL_GAME_DIR);
+    std::printf("Presenting to %s\n", haveDisplay ? "a window on the display" : "memory bitmaps (no display)");
+    const std::filesystem::path scratch = scratchCopy();
     messageBoxOverride = [](const char*, const char* text) {
         std::fprintf(stderr, "%s\n", text);
         std::exit(1);
@@ -244,20 +337,26 @@ int main(int argc, char** argv)
 
     const BuildConfig* ld16 = buildNamed("LD16");
     useBuild(*ld16);
-    const int32_t biggest = biggestStage();
-    const std::pair<const char*, BenchStage> stages[] = {{"first", describe(0)}, {"biggest", describe(biggest)}};
+    const std::string biggest = biggestStage();
+    std::vector<std::pair<std::string, BenchStage>> stages = {{"first", describe(mapFiles[0])},
+                                                              {"biggest", describe(biggest)}};
+    for (const auto& [label, file] : writeBigStages(biggest))
+        stages.push_back({label, describe(file)});
 
-    for (const auto& [label, stage] : stages) {
-        const std::string suffix = std::string("/") + label;
-        benchmark::RegisterBenchmark(("step" + suffix).c_str(), benchStep, ld16, stage);
-        benchmark::RegisterBenchmark(("frame/LD16" + suffix).c_str(), benchFrame, ld16, stage);
-        for (const char* name : {"LD16", "HD8"}) {
-            benchmark::RegisterBenchmark(("stepFramePresent/" + std::string(name) + suffix).c_str(), benchPass,
-                                         buildNamed(name), stage);
-        }
+    for (const auto& [label, stage] : stages)
+        benchmark::RegisterBenchmark(("step/" + label).c_str(), benchStep, ld16, &stage);
+    const BenchStage* biggestShipped = &stages[1].second;
+    for (const NamedBuild& b : kBuilds) {
+        benchmark::RegisterBenchmark((std::string("wholeFrame/") + b.name).c_str(), benchWholeFrame, &b.build,
+                                     biggestShipped);
+        benchmark::RegisterBenchmark((std::string("barePresent/") + b.name).c_str(), benchBarePresent, &b.build,
+                                     biggestShipped);
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(scratch);
     return 0;
 }

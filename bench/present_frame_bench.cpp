@@ -24,15 +24,7 @@ bool haveDisplay = false;
 
 void presentFrames(benchmark::State& state, BuildConfig build)
 {
-    if (haveDisplay) {
-        buildConfig = build;
-        screenWidth = build.width;
-        screenHeight = build.height;
-        fullScreen = false;
-        applyScreenMode();
-    } else {
-        useMemoryBuffers(build);
-    }
+    useBuildBuffers(build, haveDisplay);
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
             putpixel(virtualScreen, x, y, makecol(x & 255, y & 255, (x ^ y) & 255));

@@ -4,12 +4,17 @@
 // sequence) and that next sequence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace pomrel {
+
+// Far beyond any animation the tools make; larger files are refused before
+// they are read.
+inline constexpr std::size_t kMaxAnimationFileBytes = std::size_t(4) << 20;
 
 struct AnimationFrameRecord {
     int32_t cell = 0;     // column of the frame's cell in the strip

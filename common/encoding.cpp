@@ -89,21 +89,4 @@ void ByteWriter::writeString(std::string_view text)
 
 void ByteWriter::writeRaw(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
 
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // A read error (a folder opens like a file) throws out of the stream
-    // buffer rather than setting a state flag.
-    try {
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
-            return std::nullopt;
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace pomrel

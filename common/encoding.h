@@ -3,6 +3,8 @@
 // single-byte characters, flags the number 1 or 0, magics raw characters.
 #pragma once
 
+#include "common/file_reading.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -60,8 +62,8 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Whole-file access. The path is used as given (resolve it first).
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
+// Whole-file reading (readFileBytes) lives in file_reading.h. The path is
+// used as given (resolve it first).
 // Saves the whole file (common/file_write.cpp): an existing file is replaced
 // in one step and keeps its permissions, or stays as it was when anything
 // fails; a read-only file is refused. Returns false on any failure, with the

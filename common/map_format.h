@@ -58,6 +58,13 @@ struct EnemyRecord {
 inline constexpr std::size_t kTileRecordBytes = 9 * 4;
 inline constexpr std::size_t kEnemyRecordBytes = 11 * 4;
 
+// The editor makes maps of at most this many cells a side, each cell holding
+// at most one tile and one enemy. With room for the names that bounds every
+// map file; a larger one is refused before it is read.
+inline constexpr int32_t kMaxMapSide = 2047;
+inline constexpr std::size_t kMaxMapFileBytes =
+    kHeaderReadLimit + std::size_t(kMaxMapSide) * kMaxMapSide * (kTileRecordBytes + kEnemyRecordBytes);
+
 struct MapFile {
     std::string mapName;
     std::string songName;

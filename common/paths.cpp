@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -118,6 +120,55 @@ std::string resolvePath(std::string_view name)
     if (result.empty())
         return ".";
     return result;
+}
+
+bool isPlainRelativeName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.front() == '\\')
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "..")
+            return false;
+        if (part.size() >= 2 && part[1] == ':' && std::isalpha(static_cast<unsigned char>(part[0])))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+namespace {
+
+// The path with every link followed, or nothing when some part does not exist.
+std::optional<std::string> realPath(const std::string& path)
+{
+    char buffer[PATH_MAX];
+    if (!::realpath(path.c_str(), buffer))
+        return std::nullopt;
+    return std::string(buffer);
+}
+
+} // namespace
+
+std::optional<std::string> resolveInside(std::string_view name, const std::string& folder)
+{
+    if (!isPlainRelativeName(name))
+        return std::nullopt;
+    const std::string path = resolvePath(folder.empty() ? std::string(name) : folder + "/" + std::string(name));
+    const auto real = realPath(path);
+    if (!real)
+        return path;
+    const auto root = realPath(folder.empty() ? "." : folder);
+    if (!root)
+        return std::nullopt;
+    const std::string prefix = *root == "/" ? *root : *root + "/";
+    if (!real->starts_with(prefix))
+        return std::nullopt;
+    return path;
 }
 
 std::vector<std::string> listFiles(std::string_view pattern)

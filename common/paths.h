@@ -3,6 +3,7 @@
 // Every such name goes through resolvePath before it reaches the file system.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,20 @@ namespace pomrel {
 // one file, and "data\extra.stg" lands in an existing "DATA/"); one that does
 // not exist keeps its own spelling, and so do all components after it.
 std::string resolvePath(std::string_view name);
+
+// Names read from data files (a stage set's maps; a map's tileset, backdrop
+// and song; a tileset's pictures and animations; a demo's map) come from
+// files that players pass around, so they may only reach files inside the
+// folder they are read in. A name is plain when it is relative (no leading
+// slash or backslash), has no ".." component and no drive letter ("C:").
+bool isPlainRelativeName(std::string_view name);
+
+// resolvePath for such a name, taken inside `folder` (the working directory
+// when empty). Nothing when the name is not plain or when what it resolves to
+// lies outside the folder through a link; callers treat that as a missing
+// file. A name that exists nowhere resolves as resolvePath does, so opening
+// it fails as for any missing file.
+std::optional<std::string> resolveInside(std::string_view name, const std::string& folder = "");
 
 // "*" matches any run of characters and "?" one character; letter case is ignored.
 bool matchesWildcard(std::string_view pattern, std::string_view name);

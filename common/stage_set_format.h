@@ -3,6 +3,7 @@
 // file names. Numbers and strings only, no magic.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +14,9 @@ namespace pomrel {
 // The game keeps a set in fixed tables of this size.
 inline constexpr int32_t kMaxStages = 99;
 inline constexpr int32_t kMaxGroups = 25;
+// 99 map names and 25 group names of 79 bytes fit many times over; larger
+// files are refused before they are read.
+inline constexpr std::size_t kMaxStageSetFileBytes = std::size_t(1) << 20;
 // Group names live in 40-byte fields, so at most 39 bytes of them survive.
 inline constexpr std::size_t kGroupNameFieldSize = 40;
 

@@ -23,6 +23,9 @@ struct TilesetEntry {
 
 // Two empty strings and two numbers.
 inline constexpr std::size_t kTilesetEntryMinBytes = 4 * 4;
+// Far beyond any tileset the tools make (the editor shows 100 entries);
+// larger files are refused before they are read.
+inline constexpr std::size_t kMaxTilesetFileBytes = std::size_t(4) << 20;
 
 struct TilesetFile {
     std::vector<TilesetEntry> entries;

@@ -70,7 +70,7 @@ void Form1::mnuLoad_Click()
     if (fileName.isEmpty())
         return;
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(localName(fileName)));
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(localName(fileName)), pomrel::kMaxMapFileBytes);
     if (!bytes) {
         messageBoxes->inform("Unable to load MAP FILE: " + fileTitle(fileName));
         return;
@@ -112,6 +112,12 @@ void Form1::loadNamedTileset(const QString& mapFileName)
 {
     if (tilesetName.empty())
         return;
+    // The name comes from the map file: it may not lead out of the folders
+    // it is looked up in.
+    if (!pomrel::isPlainRelativeName(tilesetName)) {
+        messageBoxes->inform("Unable to load TILESET: " + fromStored(tilesetName));
+        return;
+    }
     const std::string mapFolder = localName(QFileInfo(mapFileName).absolutePath());
     if (!loadTileset(tilesetName) && !loadTileset(mapFolder + "/" + tilesetName))
         messageBoxes->inform("Unable to load TILESET: " + fromStored(tilesetName));
@@ -131,7 +137,7 @@ void Form1::mnuLoadTset_Click()
 
 bool Form1::loadTileset(const std::string& fname)
 {
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(fname));
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(fname), pomrel::kMaxTilesetFileBytes);
     if (!bytes)
         return false;
     const pomrel::TilesetParse parsed = pomrel::parseTilesetFile(*bytes);

@@ -1,5 +1,6 @@
 #include "tile_pictures.h"
 
+#include "common/bmp_check.h"
 #include "common/encoding.h"
 #include "common/paths.h"
 
@@ -24,7 +25,10 @@ void frmStorage::addBitmapObject(int k, const std::string& s, int16_t fw, int16_
 
     // Read as bytes: stored paths are single-byte text, not the locale's.
     QImage picture;
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(folder + "\\" + s));
+    // The path comes from the tileset file: it may only reach pictures in
+    // the editor's folder, and only regular files of a picture's size.
+    const auto path = pomrel::resolveInside(s, folder);
+    const auto bytes = path ? pomrel::readFileBytes(*path, pomrel::kMaxPictureBytes) : std::nullopt;
     if (bytes && bytes->size() <= std::size_t(std::numeric_limits<int>::max()))
         picture.loadFromData(bytes->data(), int(bytes->size()));
     picBmpObject[std::size_t(k)] = picture.isNull() ? QImage() : keyedOutMagenta(picture);

@@ -52,8 +52,10 @@ void seedMaps()
                   {4, 5, TILE_TELEPORT, 320, 48, 0, 1, 1, BONUS_CUP}};
     full.bonusCount = countBonuses(full.tiles);
     full.enemies = {EnemyRecord{}, {10, 12, 80, 6, 0, 0, 1, ENEMY_EVIL, 200, -1, 2800}};
-    seed("map_format", "empty.map", writeMapFile(empty));
-    seed("map_format", "full.map", writeMapFile(full));
+    for (const char* target : {"map_format", "editor_map", "game_map"}) {
+        seed(target, "empty.map", writeMapFile(empty));
+        seed(target, "full.map", writeMapFile(full));
+    }
 }
 
 void seedTilesets()

@@ -62,7 +62,13 @@ void loadFontAndSheet()
         logger.writeLog("Unable to load FONT.BMP");
 }
 
-void loadEverything()
+// What shutdown must know of how far the game came.
+struct RunState {
+    bool storedFilesLoaded = false;
+    bool endedFromOutside = false;
+};
+
+void loadEverything(RunState& run)
 {
     loadFontAndSheet();
     logger.writeLog("Loading SoundEffects");
@@ -70,7 +76,7 @@ void loadEverything()
     loadStageSet("DEFAULT.STG");
     loadSettingsFile();
     loadStats();
-    startLeavingOnQuit();
+    run.storedFilesLoaded = true;
     logger.writeLog("Loading Graphics");
     loadGameGraphics();
 
@@ -79,15 +85,20 @@ void loadEverything()
 }
 
 // After the main menu's Exit the picture fades; a request from outside ends
-// at once.
-void shutDown(bool fade)
+// at once. Settings and statistics are saved only once they were loaded:
+// saving the start values would overwrite what the player has stored.
+void shutDown(const RunState& run)
 {
     stopLeavingOnQuit();
-    if (fade)
+    // Left in the middle of loading, the log is still indented.
+    logger.setIndent(0);
+    if (!run.endedFromOutside)
         fadeOut();
     menuSong.freeSong();
-    saveSettingsFile();
-    saveStats();
+    if (run.storedFilesLoaded) {
+        saveSettingsFile();
+        saveStats();
+    }
     logger.writeLog("Stopping gameTimer");
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
@@ -139,17 +150,17 @@ int WinMain()
     startTimer(60);
 
     // Loaders may show a message screen, which reads input and so may leave
-    // on a request from outside as well, once the stored files are in.
-    bool fromOutside = false;
+    // on a request from outside as well.
+    RunState run;
     try {
-        loadEverything();
+        loadEverything(run);
         titleAnimation();
         menuSong.loadSong("MUSIC\\wander.it");
         countUp(stats.gamesStarted);
         runMainLoop();
     } catch (const QuitRequested&) {
-        fromOutside = true;
+        run.endedFromOutside = true;
     }
-    shutDown(!fromOutside);
+    shutDown(run);
     return 0;
 }

@@ -5,7 +5,7 @@ namespace {
 // What decides how a player goes on: its list and where it stands in it.
 bool sameCourse(const AnimPlayer& a, const AnimPlayer& b)
 {
-    return a.anims == b.anims && a.sequence == b.sequence && a.frame == b.frame && a.ticksLeft == b.ticksLeft &&
+    return a.list() == b.list() && a.sequence == b.sequence && a.frame == b.frame && a.ticksLeft == b.ticksLeft &&
            a.running == b.running;
 }
 

@@ -5,7 +5,7 @@
 // member, and a member takes the leader's state when it is looked at.
 #pragma once
 
-#include "resources/animation.h"
+#include "resources/anim_player.h"
 
 #include <cstdint>
 #include <vector>

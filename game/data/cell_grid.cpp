@@ -14,6 +14,7 @@ constexpr int64_t kMaxCellsPerItem = 64;
 void CellGrid::clear()
 {
     columns = rows = 0;
+    reach = GridArea{0, 0, -1, -1};
     cellStart.clear();
     cellItems.clear();
     everywhere.clear();
@@ -38,8 +39,10 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
     rows = cellsFor(height, cellShift);
 
     all.reserve(items.size());
-    for (const GridItem& item : items)
+    for (const GridItem& item : items) {
         all.push_back(item.number);
+        reach = all.size() == 1 ? item.area : unionOf(reach, item.area);
+    }
 
     // Two passes: count each cell's items, then place them. Items come in
     // ascending number, so every cell's list comes out ascending too.
@@ -56,7 +59,7 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
     cellStart.assign(std::size_t(columns * rows) + 1, 0);
     for (const GridItem& item : items) {
         if (!spread(item.area, [this](std::size_t cell) { ++cellStart[cell + 1]; }))
-            everywhere.push_back(item.number);
+            everywhere.push_back(entryOf(item));
     }
     int64_t total = 0;
     for (std::size_t i = 1; i < cellStart.size(); ++i) {
@@ -73,5 +76,5 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
     cellItems.resize(std::size_t(cellStart.back()));
     std::vector<int32_t> filled(cellStart.begin(), cellStart.end() - 1);
     for (const GridItem& item : items)
-        spread(item.area, [&](std::size_t cell) { cellItems[std::size_t(filled[cell]++)] = item.number; });
+        spread(item.area, [&](std::size_t cell) { cellItems[std::size_t(filled[cell]++)] = entryOf(item); });
 }

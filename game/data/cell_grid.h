@@ -39,6 +39,13 @@ struct GridItem {
 
 class CellGrid {
 public:
+    // An item as a cell holds it: its number and its area, held to 32 bits
+    // (holding keeps every meeting, so the test only ever lets more through).
+    struct Entry {
+        int32_t number;
+        int32_t x0, y0, x1, y1;
+    };
+
     // Covers [0, width) x [0, height) pixels with cells of at least
     // kMinCellPixels, coarser where that would make too many cells. Items
     // must come in ascending number. `source` and `sourceCount` name the
@@ -68,11 +75,19 @@ private:
     int32_t cellShift = 5;
     int64_t columns = 0;
     int64_t rows = 0;
-    // Cell c holds items[cellStart[c] .. cellStart[c + 1]), ascending.
+    static int32_t held(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+    static Entry entryOf(const GridItem& item)
+    {
+        return {item.number, held(item.area.x0), held(item.area.y0), held(item.area.x1), held(item.area.y1)};
+    }
+
+    // Cell c holds cellItems[cellStart[c] .. cellStart[c + 1]), ascending.
     std::vector<int32_t> cellStart;
-    std::vector<int32_t> cellItems;
+    std::vector<Entry> cellItems;
     // Items that would fill too many cells: every query visits them.
-    std::vector<int32_t> everywhere;
+    std::vector<Entry> everywhere;
+    // The area that all the items together take.
+    GridArea reach{0, 0, -1, -1};
     // Every number, for queries that meet most of the grid.
     std::vector<int32_t> all;
     const void* source = nullptr;
@@ -88,6 +103,9 @@ void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
     };
     if (columns == 0)
         return visitAll();
+    // Beyond everything (an enemy fallen out of the map): nothing to meet.
+    if (area.x1 < reach.x0 || area.x0 > reach.x1 || area.y1 < reach.y0 || area.y0 > reach.y1)
+        return;
     const int32_t c0 = column(area.x0), c1 = column(area.x1);
     const int32_t r0 = row(area.y0), r1 = row(area.y1);
     const int64_t cells = int64_t(c1 - c0 + 1) * (r1 - r0 + 1);
@@ -95,9 +113,15 @@ void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
     if (cells * 4 > columns * rows)
         return visitAll();
 
+    const Entry q{0, held(area.x0), held(area.y0), held(area.x1), held(area.y1)};
+    // Looking at the area kept in the cell spares a look at the item itself.
+    const auto visitIfMeeting = [&](const Entry& e) {
+        if (e.x0 <= q.x1 && q.x0 <= e.x1 && e.y0 <= q.y1 && q.y0 <= e.y1)
+            visit(e.number);
+    };
     struct Run {
-        const int32_t* at;
-        const int32_t* end;
+        const Entry* at;
+        const Entry* end;
     };
     std::array<Run, kMaxQueryLists + 1> runs;
     int32_t runCount = 0;
@@ -117,16 +141,18 @@ void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
 
     if (runCount > kMaxQueryLists) {
         // Many cells (a whole view): their items gathered, sorted and each taken once.
-        std::vector<int32_t> near(everywhere);
+        std::vector<Entry> near(everywhere);
         near.reserve(listed);
         for (int32_t r = r0; r <= r1; ++r) {
             const std::size_t first = std::size_t(r * columns + c0), last = std::size_t(r * columns + c1);
             near.insert(near.end(), cellItems.begin() + cellStart[first], cellItems.begin() + cellStart[last + 1]);
         }
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        for (int32_t n : near)
-            visit(n);
+        const auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
+        std::sort(near.begin(), near.end(), byNumber);
+        const auto sameNumber = [](const Entry& a, const Entry& b) { return a.number == b.number; };
+        near.erase(std::unique(near.begin(), near.end(), sameNumber), near.end());
+        for (const Entry& e : near)
+            visitIfMeeting(e);
         return;
     }
     if (!everywhere.empty())
@@ -135,27 +161,25 @@ void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
     // Each run is ascending; taking the smallest head each time gives the
     // items in number order, and one item met in several cells comes once.
     if (runCount == 1) {
-        for (const int32_t* p = runs[0].at; p != runs[0].end; ++p)
-            visit(*p);
+        for (const Entry* p = runs[0].at; p != runs[0].end; ++p)
+            visitIfMeeting(*p);
         return;
     }
     for (;;) {
-        int32_t next = INT32_MAX;
-        bool any = false;
+        const Entry* next = nullptr;
         for (int32_t i = 0; i < runCount; ++i) {
             const Run& run = runs[std::size_t(i)];
-            if (run.at != run.end && *run.at <= next) {
-                next = *run.at;
-                any = true;
-            }
+            if (run.at != run.end && (!next || run.at->number <= next->number))
+                next = run.at;
         }
-        if (!any)
+        if (!next)
             return;
+        const Entry taken = *next;
         for (int32_t i = 0; i < runCount; ++i) {
             Run& run = runs[std::size_t(i)];
-            if (run.at != run.end && *run.at == next)
+            if (run.at != run.end && run.at->number == taken.number)
                 ++run.at;
         }
-        visit(next);
+        visitIfMeeting(taken);
     }
 }

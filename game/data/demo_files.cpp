@@ -26,9 +26,23 @@ void DemoInfo::initDemoInfo()
 
 namespace {
 
+// A demo the game writes is about 9 KB; its texts may be stored longer than
+// the game keeps, but not this long.
+constexpr std::size_t kMaxDemoFileBytes = std::size_t(64) << 10;
+
 std::optional<pomrel::DemoFile> readDemo(const char* path)
 {
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(path));
+    const auto bytes = pomrel::readFileInside(path, kMaxDemoFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    return pomrel::parseDemoFile(*bytes).demo;
+}
+
+// The fields before the steering record, for the demo list: the record is
+// not read.
+std::optional<pomrel::DemoFile> readDemoFront(const char* path)
+{
+    const auto bytes = pomrel::readFileHeadInside(path);
     if (!bytes)
         return std::nullopt;
     return pomrel::parseDemoFile(*bytes).demo;
@@ -45,7 +59,7 @@ std::string fieldText(const char (&field)[N])
 
 bool readDemoHeader(const char* path, DemoInfo& info)
 {
-    const auto demo = readDemo(path);
+    const auto demo = readDemoFront(path);
     if (!demo)
         return false;
     info.outcome = demo->outcome;

@@ -5,7 +5,7 @@
 
 #include "data/anim_groups.h"
 #include "data/cell_grid.h"
-#include "play/box.h"
+#include "data/map_items.h"
 #include "play/game_object.h"
 #include "resources/animation.h"
 #include "resources/sound.h"
@@ -23,31 +23,6 @@ struct TileDef {
     AnimationList anims;
     int32_t width = 0;
     int32_t height = 0;
-};
-
-// A placed tile. Its boxes are in world pixels.
-struct Tile {
-    AnimPlayer anim;
-    Box body;
-    Box top;
-    int32_t image = 0;
-    int32_t type = 0;
-    float flag1 = 0;
-    float flag2 = 0;
-    float flag3 = 0;
-};
-
-// A gold piece or a cup.
-struct Bonus {
-    // The sheet it is drawn from.
-    BITMAP* bitmap = nullptr;
-    AnimPlayer anim;
-    int32_t x = 0;
-    int32_t y = 0;
-    // 0 gold, anything else a cup.
-    int32_t isCup = 0;
-    // Not yet taken.
-    bool alive = false;
 };
 
 class Map {

@@ -1,6 +1,5 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
-#include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_refusal.h"
@@ -14,7 +13,8 @@ char* readMapHeader(const char* fileName, char* destination)
     logger.writeLog(("Loading Mapheader: " + name).c_str());
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    // Only the front of the file: a stage set opens every one of its maps.
+    const auto bytes = pomrel::readFileHeadInside("DATA\\" + name);
     const pomrel::MapHeaderParse header =
         bytes ? pomrel::parseMapHeader(*bytes, pomrel::MagicCheck::anyCase) : pomrel::MapHeaderParse{};
     if (header.status != pomrel::ParseStatus::ok) {

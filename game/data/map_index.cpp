@@ -29,7 +29,7 @@ void rebuild(CellGrid& grid, const Map& map, const Item* table, int32_t count, A
 
 } // namespace
 
-int32_t bonusHeight(const Bonus& bonus) { return bonus.bitmap ? bonus.bitmap->h : kCellPixels; }
+int32_t bonusHeight(const Bonus& bonus) { return bonus.height; }
 
 namespace map_index_detail {
 

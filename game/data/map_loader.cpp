@@ -1,6 +1,5 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
-#include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_background.h"
@@ -21,14 +20,12 @@ using pomrel::EnemyRecord;
 using pomrel::MapFile;
 using pomrel::TileRecord;
 
-// No tool of the system can store a size above this (the editor and the
-// data-file creator hold 16-bit numbers), and a size below 1 leaves no
-// background to draw.
-constexpr int32_t kMaxMapCells = 32767;
-
+// The editor makes maps of at most kMaxMapSide cells a side; a larger one
+// would only ask for a background strip of hundreds of megabytes. A size
+// below 1 leaves no background to draw.
 bool sizeFits(const MapFile& m)
 {
-    return m.width >= 1 && m.width <= kMaxMapCells && m.height >= 1 && m.height <= kMaxMapCells;
+    return m.width >= 1 && m.width <= pomrel::kMaxMapSide && m.height >= 1 && m.height <= pomrel::kMaxMapSide;
 }
 
 void log(const std::string& text) { logger.writeLog(text.c_str()); }
@@ -82,8 +79,12 @@ void placeTile(Map& map, int32_t index, const TileRecord& r, std::set<int32_t>& 
     tile.top = Box{x, y, w, 1, solid};
 
     AnimationList* anims = def && def->anims.loaded ? &def->anims : &defaultAnim;
-    tile.anim.setAnim(anims, def ? def->bitmap : nullptr, virtualScreen, w, h);
+    setAnim(tile.anim, anims, def ? def->bitmap : nullptr, virtualScreen, w, h);
 }
+
+// A pick-up is taken in the height of its sheet; one whose sheet did not
+// load is taken on touching its cell.
+int32_t pickUpHeight(const BITMAP* sheet) { return sheet ? sheet->h : kCellPixels; }
 
 void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
 {
@@ -92,12 +93,12 @@ void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
     bonus.isCup = r.bonus - 1;
     bonus.alive = true;
     if (r.bonus == pomrel::BONUS_GOLD) {
-        bonus.bitmap = gold2Bitmap;
-        bonus.anim.setAnim(&goldAnim, gold2Bitmap, virtualScreen, 16, 16);
+        bonus.height = pickUpHeight(gold2Bitmap);
+        setAnim(bonus.anim, &goldAnim, gold2Bitmap, virtualScreen, 16, 16);
         ++map.goldTotal;
     } else {
-        bonus.bitmap = cup2Bitmap;
-        bonus.anim.setAnim(&cupAnim, cup2Bitmap, virtualScreen, 11, 16);
+        bonus.height = pickUpHeight(cup2Bitmap);
+        setAnim(bonus.anim, &cupAnim, cup2Bitmap, virtualScreen, 11, 16);
     }
 }
 
@@ -115,13 +116,13 @@ void placeEnemy(Enemy& enemy, const EnemyRecord& r)
     enemy.type = r.type;
     switch (r.type) {
     case pomrel::ENEMY_HAPPY:
-        enemy.anim.setAnim(&enemyAnims[0], enemy1Bitmap, virtualScreen, 16, 16);
+        setAnim(enemy.anim, &enemyAnims[0], enemy1Bitmap, virtualScreen, 16, 16);
         break;
     case pomrel::ENEMY_EVIL:
-        enemy.anim.setAnim(&enemyAnims[1], enemy2Bitmap, virtualScreen, 16, 16);
+        setAnim(enemy.anim, &enemyAnims[1], enemy2Bitmap, virtualScreen, 16, 16);
         break;
     case pomrel::ENEMY_OTHER_BALL:
-        enemy.anim.setAnim(&defaultAnim, enemy3Bitmap, virtualScreen, 16, 16);
+        setAnim(enemy.anim, &defaultAnim, enemy3Bitmap, virtualScreen, 16, 16);
         break;
     default:
         break;
@@ -187,7 +188,7 @@ bool loadMap(const char* fileName)
     log("Loading Map: " + name);
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    const auto bytes = pomrel::readFileInside("DATA\\" + name, pomrel::kMaxMapFileBytes);
     if (!bytes) {
         refuseMapFile(name, false);
         return false;

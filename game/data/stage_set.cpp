@@ -1,7 +1,6 @@
 #include "data/stage_set.h"
 
 #include "common/encoding.h"
-#include "common/paths.h"
 #include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/unlock_file.h"
@@ -64,7 +63,7 @@ bool loadStageSet(const char* name)
     logger.writeLog(cat("Loading StageSet: ", keptName));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(cat("DATA\\", keptName)));
+    const auto bytes = pomrel::readFileInside(cat("DATA\\", keptName), pomrel::kMaxStageSetFileBytes);
     if (!bytes)
         return refuseStageSet(cat3("Stage set ", keptName, " not found!"));
     const pomrel::StageSetParse parsed = pomrel::parseStageSet(*bytes);

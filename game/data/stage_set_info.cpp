@@ -1,7 +1,6 @@
 #include "data/stage_set_info.h"
 
 #include "common/encoding.h"
-#include "common/paths.h"
 #include "common/stage_set_format.h"
 #include "data/fixed_text.h"
 #include "platform/log.h"
@@ -10,7 +9,7 @@
 
 bool readStageSetInfo(const char* name, StageSetInfo& info)
 {
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(cat("DATA\\", name)));
+    const auto bytes = pomrel::readFileHeadInside(cat("DATA\\", name));
     if (!bytes) {
         messageBox("ERROR", cat3("Stage set ", name, " not found!"));
         logger.writeLog("Error loading stage set!");

@@ -2,7 +2,6 @@
 #include "resources/picture.h"
 
 #include "common/encoding.h"
-#include "common/paths.h"
 #include "common/tileset_format.h"
 #include "data/fixed_text.h"
 #include "platform/log.h"
@@ -33,7 +32,7 @@ bool loadTileDefs(const char* tilesetName)
 
     // A file that is cut short or holds a count its bytes cannot hold is
     // treated as missing: the definitions held before stay.
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + name));
+    const auto bytes = pomrel::readFileInside("DATA\\" + name, pomrel::kMaxTilesetFileBytes);
     const pomrel::TilesetParse parsed = bytes ? pomrel::parseTilesetFile(*bytes) : pomrel::TilesetParse{};
     if (parsed.status != pomrel::ParseStatus::ok) {
         logger.writeLog("Cannot load tileset!");

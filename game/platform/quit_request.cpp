@@ -10,7 +10,7 @@ std::atomic<bool> signalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Touched only by the game's own flow of control.
-bool leaving = false;
+bool leaving = true;
 
 void onQuitSignal(int) { signalled.store(true); }
 
@@ -33,8 +33,6 @@ void leaveIfQuitRequested()
         throw QuitRequested{};
     }
 }
-
-void startLeavingOnQuit() { leaving = true; }
 
 void stopLeavingOnQuit() { leaving = false; }
 

@@ -13,14 +13,8 @@ struct QuitRequested {};
 // inside the signal (and can deadlock on the screen lock doing so).
 void installQuitSignals();
 
-// Throws QuitRequested once a signal has come and leaving has started;
-// called on every input read.
+// Throws QuitRequested once a signal has come; called on every input read.
 void leaveIfQuitRequested();
-
-// From here on a signal leaves the running screen. Until the settings and
-// statistics are loaded a signal only waits: saving them earlier would
-// overwrite the stored ones with the start values.
-void startLeavingOnQuit();
 
 // Shutdown has begun: later signals no longer interrupt it.
 void stopLeavingOnQuit();

@@ -1,7 +1,6 @@
 #include "video.h"
 
 #include "build_config.h"
-#include "common/paths.h"
 #include "data/settings.h"
 #include "fps.h"
 #include "log.h"
@@ -91,7 +90,7 @@ bool createPages(int w, int h)
 // so translucent drawing still has a table.
 void setPaletteAndTable(ColourTable table)
 {
-    BITMAP* paletteSource = load_bitmap(pomrel::resolvePath("BITMAP\\GENERAL\\POMREL.BMP").c_str(), gamePalette);
+    BITMAP* paletteSource = loadPicture("BITMAP\\GENERAL\\POMREL.BMP", gamePalette);
     if (paletteSource) {
         destroy_bitmap(paletteSource);
     } else {

@@ -10,8 +10,6 @@
 #include "play/play_globals.h"
 #include "resources/sound_effects.h"
 
-#include <allegro.h>
-
 namespace {
 
 constexpr int32_t kGoldPerLife = 25;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "play/box.h"
-#include "resources/animation.h"
+#include "resources/anim_player.h"
 
 #include <cstdint>
 

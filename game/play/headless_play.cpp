@@ -160,6 +160,8 @@ AttemptSnapshot saveAttempt()
     s.tileAnims = partsOf(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim);
     s.bonusAnims = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim);
     s.bonusesAlive = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::alive);
+    s.tileAnimGroups = currentMap.tileAnims;
+    s.bonusAnimGroups = currentMap.bonusAnims;
     s.camX = currentMap.camX;
     s.camY = currentMap.camY;
     s.freeLook = currentMap.freeLook;
@@ -190,6 +192,8 @@ void restoreAttempt(const AttemptSnapshot& s)
     }
     putPartsBack(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim, s.tileAnims);
     putPartsBack(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim, s.bonusAnims);
+    currentMap.tileAnims = s.tileAnimGroups;
+    currentMap.bonusAnims = s.bonusAnimGroups;
     if (currentMap.bonuses) {
         const int32_t n = std::min(currentMap.bonusCount, int32_t(s.bonusesAlive.size()));
         for (int32_t i = 0; i < n; ++i)

@@ -13,6 +13,7 @@
 // to the log instead of waiting for a key.
 #pragma once
 
+#include "data/anim_groups.h"
 #include "data/statistics.h"
 #include "platform/random_numbers.h"
 #include "play/ball.h"
@@ -20,7 +21,7 @@
 #include "play/particles.h"
 #include "play/play_controls.h"
 #include "play/play_globals.h"
-#include "resources/animation.h"
+#include "resources/anim_player.h"
 
 #include <cstdint>
 #include <span>
@@ -72,6 +73,9 @@ struct AttemptSnapshot {
     std::vector<Enemy> enemies;
     std::vector<AnimPlayer> tileAnims;
     std::vector<AnimPlayer> bonusAnims;
+    // The players that step for whole groups of tiles and pick-ups.
+    AnimGroups tileAnimGroups;
+    AnimGroups bonusAnimGroups;
     std::vector<bool> bonusesAlive;
     int32_t camX = 0;
     int32_t camY = 0;

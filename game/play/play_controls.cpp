@@ -3,7 +3,6 @@
 #include "data/map.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
-#include "platform/timer.h"
 #include "play/ball.h"
 #include "play/camera.h"
 #include "play/motion.h"
@@ -74,8 +73,7 @@ void changePlaybackSpeed()
 {
     for (const PlaybackSpeed& speed : kPlaybackSpeeds) {
         if (keyHeld(speed.key)) {
-            stopTimer();
-            startTimer(speed.stepsPerSecond);
+            playSequences().changeStepRate(speed.stepsPerSecond);
             return;
         }
     }

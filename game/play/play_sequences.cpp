@@ -13,6 +13,7 @@ PlaySequences PlaySequences::silent()
     table.nameDemo = [](int32_t) {};
     table.pause = [] {};
     table.exitQuestion = [] { return false; };
+    table.changeStepRate = [](int) {};
     return table;
 }
 

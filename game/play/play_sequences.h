@@ -1,5 +1,6 @@
 // The sequences that play stops for: the fades, the clear fanfare, the
-// notices, the demo name entry, the ending, the pause and the exit question.
+// notices, the demo name entry, the ending, the pause and the exit question;
+// and the rate of the loop's timer, which a playback's speed keys change.
 // The step decides that one is due and asks for it here, at the very point
 // of the step where it belongs, so that its frames, ticks and file writes
 // fall where they always have. What answers is the table that the play loop
@@ -31,6 +32,9 @@ struct PlaySequences {
     std::function<void()> pause;
     // True when the player leaves the game ("Yeah!").
     std::function<bool()> exitQuestion;
+    // A playback's speed key: the loop's timer runs at this many steps a
+    // second from now on (pending steps are dropped).
+    std::function<void(int stepsPerSecond)> changeStepRate;
 
     static PlaySequences silent();
 };

@@ -94,7 +94,7 @@ void resetBall()
     ball.vx = 0;
     ball.jumping = false;
     ball.falling = false;
-    ball.anim.setAnim(&ballAnim, ballBitmap, virtualScreen, kBallCell, kBallCell);
+    setAnim(ball.anim, &ballAnim, ballBitmap, virtualScreen, kBallCell, kBallCell);
     ball.anim.row = 0;
     restartAnim(ball.anim);
 }

@@ -2,12 +2,12 @@
 
 #include "common/animation_format.h"
 #include "common/encoding.h"
-#include "common/paths.h"
 #include "platform/log.h"
 #include "platform/text_helpers.h"
 #include "screens/message_box.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 AnimationList goldAnim;
@@ -33,7 +33,7 @@ bool AnimationList::loadAnimation(const char* path)
     logger.writeLog(cat("Loading Animation: ", path));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath(path));
+    const auto bytes = pomrel::readFileInside(path, pomrel::kMaxAnimationFileBytes);
     if (!bytes)
         return failLoad(path);
     // Parsed in full before the list is touched, so a damaged file leaves the
@@ -79,15 +79,52 @@ const AnimSequence* AnimationList::playableSequence(int32_t s) const
     return &sequence;
 }
 
-void AnimPlayer::setAnim(AnimationList* list, BITMAP* sheetBitmap, BITMAP* targetBitmap, int32_t cellWidth,
-                         int32_t cellHeight)
+namespace {
+
+std::vector<AnimBinding>& bindings()
 {
-    anims = list;
-    sheet = sheetBitmap;
-    target = targetBitmap;
-    cellW = cellWidth;
-    cellH = cellHeight;
-    running = false;
+    static std::vector<AnimBinding> table;
+    return table;
+}
+
+int32_t bindingIndex(const AnimBinding& wanted)
+{
+    if (!wanted.list && !wanted.sheet && !wanted.target)
+        return kNoAnimBinding;
+    // Few different bindings exist (a list and sheet per kind of tile,
+    // pick-up and enemy), and the newest are asked for again most often.
+    std::vector<AnimBinding>& table = bindings();
+    for (std::size_t i = table.size(); i-- > 0;) {
+        if (table[i] == wanted)
+            return int32_t(i);
+    }
+    table.push_back(wanted);
+    return int32_t(table.size() - 1);
+}
+
+} // namespace
+
+void setAnim(AnimPlayer& player, const AnimationList* list, BITMAP* sheetBitmap, BITMAP* targetBitmap,
+             int32_t cellWidth, int32_t cellHeight)
+{
+    player.binding = bindingIndex(AnimBinding{list, sheetBitmap, targetBitmap});
+    player.cellW = cellWidth;
+    player.cellH = cellHeight;
+    player.running = false;
+}
+
+AnimBinding bindingOf(const AnimPlayer& player)
+{
+    const std::vector<AnimBinding>& table = bindings();
+    if (player.binding < 0 || std::size_t(player.binding) >= table.size())
+        return AnimBinding{};
+    return table[std::size_t(player.binding)];
+}
+
+const AnimationList* AnimPlayer::list() const
+{
+    const std::vector<AnimBinding>& table = bindings();
+    return binding >= 0 && std::size_t(binding) < table.size() ? table[std::size_t(binding)].list : nullptr;
 }
 
 void AnimPlayer::startSequence(const AnimSequence& s, int32_t number)
@@ -103,6 +140,7 @@ void AnimPlayer::playAnim(int32_t s)
     // The ball asks for its sequence every step; a running one goes on.
     if (running && s == sequence)
         return;
+    const AnimationList* anims = list();
     if (!anims)
         return;
     if (const AnimSequence* wanted = anims->playableSequence(s))
@@ -114,12 +152,17 @@ void AnimPlayer::stepAnim()
     if (!running)
         return;
     // The list may have been reloaded or freed under a running player.
+    const AnimationList* anims = list();
     const AnimSequence* current = anims ? anims->playableSequence(sequence) : nullptr;
     if (!current || frame < 0 || frame >= current->frameCount) {
         running = false;
         return;
     }
-    if (--ticksLeft > 0)
+    // A negative duration from a file counts as one step. The count stops at
+    // INT_MIN rather than overflow.
+    if (ticksLeft > std::numeric_limits<int32_t>::min())
+        --ticksLeft;
+    if (ticksLeft > 0)
         return;
 
     const int32_t lastFrame = current->frameCount - 1;
@@ -147,6 +190,7 @@ void AnimPlayer::stepAnim()
 
 const AnimFrame* AnimPlayer::currentFrame() const
 {
+    const AnimationList* anims = list();
     if (!anims || !anims->loaded || sequence < 0 || sequence >= anims->sequenceCount ||
         std::size_t(sequence) >= anims->sequences.size())
         return nullptr;
@@ -158,7 +202,10 @@ const AnimFrame* AnimPlayer::currentFrame() const
 
 void AnimPlayer::drawAnim(int32_t x, int32_t y) const
 {
-    if (!anims || !sheet || !target)
+    const AnimBinding bound = bindingOf(*this);
+    BITMAP* sheet = bound.sheet;
+    BITMAP* target = bound.target;
+    if (!bound.list || !sheet || !target)
         return;
     // A masked blit reads the sheet at the target's pixel size.
     if (bitmap_color_depth(sheet) != bitmap_color_depth(target))

@@ -6,9 +6,12 @@
 
 #include <string>
 
-// Without a palette: 8-bit builds set theirs from one picture, and every
-// other picture is drawn in it. Null when the picture cannot be loaded.
-BITMAP* loadPicture(const std::string& name);
+// Null when the picture cannot be loaded: the file is missing, its name
+// leads out of the game folder, it is not a regular file, or it is not a
+// BMP that passes the header check (logged with the file's name). Without a
+// palette argument the picture's own palette is dropped: 8-bit builds set
+// theirs from one picture, and every other picture is drawn in it.
+BITMAP* loadPicture(const std::string& name, RGB* palette = nullptr);
 
 // Frees a picture that may be null and clears the pointer, so a second free
 // or a stray draw cannot reach it.

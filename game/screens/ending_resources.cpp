@@ -19,7 +19,7 @@ EndingResources::EndingResources(BITMAP* target)
     cliff = loadPicture("BITMAP\\GENERAL\\CLIFF.BMP");
     water = loadPicture("BITMAP\\GENERAL\\WATER.BMP");
 
-    wave.setAnim(&sunsetAnim, waveSheet, target, kWaveCellWidth, kWaveCellHeight);
+    setAnim(wave, &sunsetAnim, waveSheet, target, kWaveCellWidth, kWaveCellHeight);
     wave.playAnim(0);
 
     credits = makeCreditsPicture();

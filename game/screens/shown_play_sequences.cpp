@@ -1,5 +1,6 @@
 #include "screens/shown_play_sequences.h"
 
+#include "platform/timer.h"
 #include "play/fades.h"
 #include "play/game_graphics.h"
 #include "screens/clear_fanfare.h"
@@ -23,5 +24,9 @@ PlaySequences shownPlaySequences()
     table.nameDemo = saveDemo;
     table.pause = pauseGame;
     table.exitQuestion = [] { return confirmExit(boxBitmap); };
+    table.changeStepRate = [](int stepsPerSecond) {
+        stopTimer();
+        startTimer(stepsPerSecond);
+    };
     return table;
 }

@@ -2,8 +2,10 @@
 # Ends a running game build from outside, many times over, in a scratch copy
 # of the installed game folder: SIGTERM (and SIGINT once) at varying moments
 # after loading must end it as the main menu's Exit does (exit status 0, the
-# settings and statistics written, the log's last line written), and a closed
-# display connection must end it without hanging.
+# settings and statistics written, the log's last line written); a signal
+# while a loader's message screen waits in an empty folder ends it too, with
+# nothing saved (nothing was loaded); and a closed display connection must end
+# it without hanging.
 # Usage: end_from_outside.sh GAME_FOLDER path/to/PMR11_xxx RUNS
 set -euo pipefail
 
@@ -72,6 +74,21 @@ for run in $(seq "$runs"); do
   [ "$(od -An -tx1 -j4 -N4 stats.dat | tr -d ' ')" = 03000000 ] || fail "$run" "stats.dat lost its numbers"
   [ "$(tail -n1 pomrel.log)" = $'--- Done cleaing up ---\r' ] || fail "$run" "shutdown log incomplete"
 done
+
+# An empty folder: the first loader's message screen waits for a key.
+mkdir empty
+(cd empty && exec "$program" 2>../stderr) &
+game_pid=$!
+for _ in $(seq 200); do
+  grep -q 'Loading Font' empty/pomrel.log 2>/dev/null && break
+  sleep 0.05
+done
+sleep 0.5
+kill -s TERM "$game_pid"
+wait_for_end while-loading
+[ "$status" -eq 0 ] || fail while-loading "exit status $status, expected 0"
+[ ! -e empty/SETTINGS.DAT ] && [ ! -e empty/stats.dat ] || fail while-loading "saved files that were never loaded"
+[ "$(tail -n1 empty/pomrel.log)" = $'--- Done cleaing up ---\r' ] || fail while-loading "shutdown log incomplete"
 
 start_game lost-display
 window=$(xdotool search --name '^Pomrel$' | head -n1)

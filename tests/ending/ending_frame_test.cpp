@@ -40,7 +40,7 @@ protected:
         r.sunsetAnim.sequences[0].frames = {AnimFrame{8, 0}};
         r.sunsetAnim.sequenceCount = 1;
         r.sunsetAnim.loaded = true;
-        r.wave.setAnim(&r.sunsetAnim, r.waveSheet, virtualScreen, 98, 65);
+        setAnim(r.wave, &r.sunsetAnim, r.waveSheet, virtualScreen, 98, 65);
         r.wave.playAnim(0);
     }
 

@@ -70,6 +70,7 @@ const std::vector<SequenceShape> kSequences = {
     /* 6 */ {{2, 2}, 7, 0},  // loopTo beyond the frames
     /* 7 */ {{1}, -1, 42},   // next beyond the list
     /* 8 */ {{}, 0, 0},      // no frames
+    /* 9 */ {{INT_MIN, -5, 2}, 0, 0},
 };
 
 class AnimPlayerTest : public ::testing::Test {
@@ -77,7 +78,7 @@ protected:
     void SetUp() override
     {
         fill(list, kSequences);
-        player.setAnim(&list, nullptr, nullptr, 16, 16);
+        setAnim(player, &list, nullptr, nullptr, 16, 16);
     }
 
     // The state after playAnim and after each of the following steps.
@@ -119,6 +120,10 @@ TEST_F(AnimPlayerTest, SteppingTable)
          {{5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}, {5, 1, true, 1}, {5, 0, true, 1}}},
         {"loopTo beyond the frames stops", 6, {{6, 0, true, 2}, {6, 1, true, 2}, {6, 1, false, 3}}},
         {"next beyond the list stops", 7, {{7, 0, true, 1}, {7, 0, false, 3}}},
+        // As stored files may hold them; counting INT_MIN down must not overflow.
+        {"negative durations show one step",
+         9,
+         {{9, 0, true, 1}, {9, 1, true, 1}, {9, 2, true, 2}, {9, 0, true, 1}, {9, 1, true, 1}}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -155,7 +160,7 @@ TEST_F(AnimPlayerTest, SetAnimStopsAndTheNextPlayRestarts)
     play(0, 12);
     ASSERT_EQ(stateOf(player), (State{0, 1, true}));
     player.row = 16;
-    player.setAnim(&list, nullptr, nullptr, 16, 16);
+    setAnim(player, &list, nullptr, nullptr, 16, 16);
     EXPECT_EQ(stateOf(player), (State{0, 1, false}));
     EXPECT_EQ(player.row, 16);
     player.playAnim(0);
@@ -166,13 +171,13 @@ TEST_F(AnimPlayerTest, RequestsTheListCannotPlayAreIgnored)
 {
     play(0, 10);
     const State before = stateOf(player);
-    for (int32_t s : {8, 9, -1, INT32_MAX})
+    for (int32_t s : {8, 10, -1, INT32_MAX})
         player.playAnim(s);
     EXPECT_EQ(stateOf(player), before);
 
     AnimationList unloaded;
     AnimPlayer idle;
-    idle.setAnim(&unloaded, nullptr, nullptr, 16, 16);
+    setAnim(idle, &unloaded, nullptr, nullptr, 16, 16);
     idle.playAnim(0);
     idle.stepAnim();
     EXPECT_EQ(stateOf(idle), (State{0, 0, false}));
@@ -213,7 +218,7 @@ protected:
 
         fill(list, {{{1, 1, 1}, 0, 0}});
         // Frame i shows cell i; step to frame 2.
-        player.setAnim(&list, sheet, target, kCell, kCell);
+        setAnim(player, &list, sheet, target, kCell, kCell);
         player.row = kCell;
         player.playAnim(0);
         player.stepAnim();
@@ -281,7 +286,7 @@ TEST_F(DrawAnimTest, CellSizesBeyondTheSheetAreCappedAtIt)
     AnimationList first;
     fill(first, {{{1}, 0, 0}});
     AnimPlayer huge;
-    huge.setAnim(&first, sheet, target, INT32_MAX, INT32_MAX);
+    setAnim(huge, &first, sheet, target, INT32_MAX, INT32_MAX);
     huge.playAnim(0);
     huge.drawAnim(2, 1);
     for (int y = 0; y < target->h; ++y) {
@@ -297,14 +302,14 @@ TEST_F(DrawAnimTest, CellSizesBeyondTheSheetAreCappedAtIt)
 TEST_F(DrawAnimTest, DrawsNothingWithoutSomethingToDraw)
 {
     AnimPlayer missingSheet = player;
-    missingSheet.sheet = nullptr;
+    setAnim(missingSheet, &list, nullptr, target, kCell, kCell);
     missingSheet.drawAnim(0, 0);
 
     // The list was reloaded with fewer frames under the player.
     AnimationList shorter;
     fill(shorter, {{{1}, 0, 0}});
     AnimPlayer beyondFrames = player;
-    beyondFrames.anims = &shorter;
+    setAnim(beyondFrames, &shorter, sheet, target, kCell, kCell);
     beyondFrames.drawAnim(0, 0);
 
     AnimPlayer beyondSequences = player;

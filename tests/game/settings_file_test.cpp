@@ -6,6 +6,7 @@
 #include "platform/video.h"
 
 #include <allegro.h>
+#include <sys/stat.h>
 
 using Bytes = std::vector<uint8_t>;
 
@@ -154,4 +155,13 @@ TEST_F(SettingsFile, FolderInTheFilesPlaceIsLogged)
     saveSettingsFile();
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Saving SETTINGS.DAT", "Error saving SETTINGS.DAT!"}));
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsFile, AFifoInPlaceOfTheFileReadsAsMissing)
+{
+    // An ordinary open of a FIFO waits for a writer: the game would hang.
+    ASSERT_EQ(::mkfifo("SETTINGS.DAT", 0600), 0);
+    loadSettingsFile();
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"Loading SETTINGS.DAT", "Can't find SETTINGS.DAT. Using default!"}));
 }

@@ -14,6 +14,7 @@
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "platform/input_state.h"
+#include "platform/random_numbers.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
@@ -172,7 +173,7 @@ struct Reached {
         deaths += before.alive && !ball.alive;
         teleports +=
             ball.alive && before.alive && (std::abs(ball.x - before.x) > 32 || std::abs(ball.y - before.y) > 40);
-        clears += result == StepResult::ended && ball.alive;
+        clears += result == StepResult::cleared;
         for (int32_t i = 0; i < mapEnemyCount; ++i)
             enemyHits +=
                 mapEnemies[i].anim.sequence == 1 && mapEnemies[i].anim.frame == 0 && mapEnemies[i].anim.ticksLeft > 0;
@@ -239,7 +240,7 @@ protected:
     static std::vector<uint64_t> play(const std::string& mapFile, uint32_t seed, int32_t steps, bool wholeTables)
     {
         mapIndexOverride = wholeTables ? walkWholeTable : nullptr;
-        std::srand(seed);
+        seedRandom(seed);
         Steering steering(seed);
         int key = 0;
         setInputSource([&key](InputSnapshot& s) {

@@ -48,7 +48,7 @@ protected:
 
     void bind(AnimPlayer& anim, BITMAP* picture)
     {
-        anim.setAnim(&list, picture, virtualScreen, 16, 16);
+        setAnim(anim, &list, picture, virtualScreen, 16, 16);
         anim.playAnim(0);
     }
 

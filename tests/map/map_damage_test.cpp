@@ -78,8 +78,8 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         EXPECT_EQ(t.body.w, 16);
         EXPECT_EQ(t.body.h, 15);
         EXPECT_EQ(t.top.w, 16);
-        EXPECT_EQ(t.anim.sheet, nullptr);
-        EXPECT_EQ(t.anim.anims, &defaultAnim);
+        EXPECT_EQ(bindingOf(t.anim).sheet, nullptr);
+        EXPECT_EQ(t.anim.list(), &defaultAnim);
         EXPECT_EQ(t.anim.cellW, 16);
     };
 
@@ -135,6 +135,9 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         {"width 0", withSize(0, 15), false, {}},
         {"negative height", withSize(20, -3), false, {}},
         {"width beyond any tool", withSize(40000, 15), false, {}},
+        {"wider than the editor makes", withSize(2048, 15), false, {}},
+        {"taller than the editor makes", withSize(20, 2048), false, {}},
+        {"largest size", withSize(2047, 2047), true, [] { EXPECT_EQ(currentMap.background->w, 2047 * 16); }},
         {"smallest size", withSize(1, 1), true, [] { EXPECT_EQ(currentMap.background->w, 16); }},
     };
 
@@ -202,7 +205,7 @@ TEST_F(MapTest, TilesWithoutAnyTilesetStandAlone)
     EXPECT_EQ(t.body.y, 81);
     EXPECT_EQ(t.body.w, 16);
     EXPECT_EQ(t.body.h, 15);
-    EXPECT_EQ(t.anim.anims, &defaultAnim);
+    EXPECT_EQ(t.anim.list(), &defaultAnim);
     // One line per missing entry, naming its first tile.
     std::vector<std::string> missing;
     for (const std::string& line : logLines()) {

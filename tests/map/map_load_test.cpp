@@ -55,8 +55,8 @@ TEST_F(MapTest, TilesBonusesAndEnemiesTakeTheirWorldPositions)
     EXPECT_EQ(t.flag1, 320.0f);
     EXPECT_EQ(t.flag2, -48.0f);
     EXPECT_EQ(t.flag3, 7.0f);
-    EXPECT_EQ(t.anim.anims, &defaultAnim);
-    EXPECT_EQ(t.anim.sheet, currentMap.tileDefs[0].bitmap);
+    EXPECT_EQ(t.anim.list(), &defaultAnim);
+    EXPECT_EQ(bindingOf(t.anim).sheet, currentMap.tileDefs[0].bitmap);
     for (int i : {1, 2}) {
         EXPECT_FALSE(currentMap.mapTiles[i].body.enabled) << i;
         EXPECT_FALSE(currentMap.mapTiles[i].top.enabled) << i;
@@ -69,14 +69,15 @@ TEST_F(MapTest, TilesBonusesAndEnemiesTakeTheirWorldPositions)
     EXPECT_EQ(gold.y, 66);
     EXPECT_TRUE(gold.alive);
     EXPECT_EQ(gold.isCup, 0);
-    EXPECT_EQ(gold.bitmap, gold2Bitmap);
-    EXPECT_EQ(gold.anim.anims, &goldAnim);
+    EXPECT_EQ(bindingOf(gold.anim).sheet, gold2Bitmap);
+    EXPECT_EQ(gold.height, 16);
+    EXPECT_EQ(gold.anim.list(), &goldAnim);
     EXPECT_EQ(gold.anim.cellW, 16);
     const Bonus& cup = currentMap.bonuses[2];
     EXPECT_EQ(cup.x, 5 * 16 + 4);
     EXPECT_EQ(cup.isCup, 1);
-    EXPECT_EQ(cup.bitmap, cup2Bitmap);
-    EXPECT_EQ(cup.anim.anims, &cupAnim);
+    EXPECT_EQ(bindingOf(cup.anim).sheet, cup2Bitmap);
+    EXPECT_EQ(cup.anim.list(), &cupAnim);
     EXPECT_EQ(cup.anim.cellW, 11);
     EXPECT_EQ(cup.anim.cellH, 16);
 
@@ -99,9 +100,9 @@ TEST_F(MapTest, TilesBonusesAndEnemiesTakeTheirWorldPositions)
     expectBox(e.bodyBox, 0, 0, 16, 14, true);
     expectBox(e.groundBox, 0, 14, 16, 1, true);
     EXPECT_STREQ(e.name, "ENEMY");
-    EXPECT_EQ(e.anim.anims, &enemyAnims[1]);
-    EXPECT_EQ(e.anim.sheet, enemy2Bitmap);
-    EXPECT_EQ(e.anim.target, virtualScreen);
+    EXPECT_EQ(e.anim.list(), &enemyAnims[1]);
+    EXPECT_EQ(bindingOf(e.anim).sheet, enemy2Bitmap);
+    EXPECT_EQ(bindingOf(e.anim).target, virtualScreen);
 
     EXPECT_STREQ(currentMap.mapName, "Basic");
     EXPECT_STREQ(currentMap.songName, "CAVE.IT");
@@ -122,13 +123,13 @@ TEST_F(MapTest, EnemyKindsChooseTheirSheets)
     writeMap("A.MAP", m);
     ASSERT_TRUE(loadMap("A.MAP"));
     ASSERT_EQ(mapEnemyCount, 4);
-    EXPECT_EQ(mapEnemies[0].anim.sheet, enemy1Bitmap);
-    EXPECT_EQ(mapEnemies[0].anim.anims, &enemyAnims[0]);
-    EXPECT_EQ(mapEnemies[1].anim.sheet, enemy2Bitmap);
-    EXPECT_EQ(mapEnemies[2].anim.sheet, enemy3Bitmap);
-    EXPECT_EQ(mapEnemies[2].anim.anims, &defaultAnim);
-    EXPECT_EQ(mapEnemies[3].anim.anims, nullptr);
-    EXPECT_EQ(mapEnemies[3].anim.sheet, nullptr);
+    EXPECT_EQ(bindingOf(mapEnemies[0].anim).sheet, enemy1Bitmap);
+    EXPECT_EQ(mapEnemies[0].anim.list(), &enemyAnims[0]);
+    EXPECT_EQ(bindingOf(mapEnemies[1].anim).sheet, enemy2Bitmap);
+    EXPECT_EQ(bindingOf(mapEnemies[2].anim).sheet, enemy3Bitmap);
+    EXPECT_EQ(mapEnemies[2].anim.list(), &defaultAnim);
+    EXPECT_EQ(mapEnemies[3].anim.list(), nullptr);
+    EXPECT_EQ(bindingOf(mapEnemies[3].anim).sheet, nullptr);
 }
 
 TEST_F(MapTest, TimerChoiceGivesTheStageClock)
@@ -142,6 +143,24 @@ TEST_F(MapTest, TimerChoiceGivesTheStageClock)
         ASSERT_TRUE(loadMap("A.MAP"));
         EXPECT_EQ(currentMap.timeLimit, seconds) << choice;
     }
+}
+
+// Pick-ups are taken in the height of their sheet, or of their cell when the
+// sheet did not load.
+TEST_F(MapTest, PickUpsTakeTheHeightOfTheirSheet)
+{
+    writeTileset("T.TSET", basicTileset());
+    MapFile m = basicMap();
+    m.tiles = {tileAt(0, 5, BONUS_GOLD), tileAt(1, 5, BONUS_CUP)};
+    writeMap("A.MAP", m);
+    destroy_bitmap(gold2Bitmap);
+    gold2Bitmap = nullptr;
+    destroy_bitmap(cup2Bitmap);
+    cup2Bitmap = create_bitmap(22, 11);
+    ASSERT_TRUE(loadMap("A.MAP"));
+    ASSERT_EQ(currentMap.bonusCount, 2);
+    EXPECT_EQ(currentMap.bonuses[0].height, 16);
+    EXPECT_EQ(currentMap.bonuses[1].height, 11);
 }
 
 TEST_F(MapTest, NoBonusesLeaveTheTableNull)
@@ -224,7 +243,7 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
     EXPECT_EQ(currentMap.timeLimit, 150);
     EXPECT_EQ(currentMap.mapTileCount, 1);
     EXPECT_EQ(currentMap.mapTiles[0].top.x, 7 * 16);
-    EXPECT_EQ(currentMap.mapTiles[0].anim.sheet, firstDefs[0].bitmap);
+    EXPECT_EQ(bindingOf(currentMap.mapTiles[0].anim).sheet, firstDefs[0].bitmap);
     EXPECT_EQ(currentMap.bonusCount, 0);
     EXPECT_EQ(currentMap.bonuses, nullptr);
     EXPECT_EQ(mapEnemies, nullptr);
@@ -270,7 +289,7 @@ TEST_F(MapTest, TileDefinitionsComeFromTheTileset)
     const Tile& t = currentMap.mapTiles[0];
     expectBox(t.body, 16, 33, 32, 31, true);
     expectBox(t.top, 16, 32, 32, 1, true);
-    EXPECT_EQ(t.anim.sheet, big.bitmap);
+    EXPECT_EQ(bindingOf(t.anim).sheet, big.bitmap);
     EXPECT_EQ(t.anim.cellW, 32);
     EXPECT_EQ(t.anim.cellH, 32);
     // A missing picture keeps the tile's boxes.
@@ -405,8 +424,8 @@ TEST_F(MapTest, TileAnimationsAreReadFromTheirPathAsWritten)
     ASSERT_TRUE(loadMap("A.MAP"));
 
     EXPECT_TRUE(currentMap.tileDefs[0].anims.loaded);
-    EXPECT_EQ(currentMap.mapTiles[0].anim.anims, &currentMap.tileDefs[0].anims);
-    EXPECT_EQ(currentMap.mapTiles[1].anim.anims, &defaultAnim);
-    EXPECT_EQ(currentMap.mapTiles[2].anim.anims, &defaultAnim);
+    EXPECT_EQ(currentMap.mapTiles[0].anim.list(), &currentMap.tileDefs[0].anims);
+    EXPECT_EQ(currentMap.mapTiles[1].anim.list(), &defaultAnim);
+    EXPECT_EQ(currentMap.mapTiles[2].anim.list(), &defaultAnim);
     EXPECT_THAT(boxes, ElementsAre(Pair("Error", "Unable to load ANIMATIONFILE: ANIM\\NONE.ANM")));
 }

@@ -14,7 +14,7 @@ protected:
     void placeAnimatedBall(float x, float y)
     {
         placeBall(x, y);
-        ball.anim.setAnim(&list, nullptr, nullptr, 16, 16);
+        setAnim(ball.anim, &list, nullptr, nullptr, 16, 16);
         ball.anim.playAnim(0);
     }
 

@@ -72,7 +72,7 @@ protected:
             Enemy& e = mapEnemies[i++];
             e.type = kind;
             e.alive = alive;
-            e.anim.setAnim(&list, nullptr, nullptr, 16, 16);
+            setAnim(e.anim, &list, nullptr, nullptr, 16, 16);
             e.anim.playAnim(0);
         }
     }

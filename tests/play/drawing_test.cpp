@@ -36,7 +36,7 @@ protected:
     void placeDrawnBall(float x, float y)
     {
         placeBall(x, y);
-        ball.anim.setAnim(&list, sheet, target, 16, 16);
+        setAnim(ball.anim, &list, sheet, target, 16, 16);
         ball.anim.playAnim(0);
     }
 

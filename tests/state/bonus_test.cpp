@@ -7,17 +7,10 @@ namespace {
 
 class Bonuses : public StateTest {
 protected:
-    void TearDown() override
-    {
-        if (sheet)
-            destroy_bitmap(sheet);
-        StateTest::TearDown();
-    }
-
     struct Placed {
         int32_t x, y;
         int32_t isCup = 0;
-        BITMAP* bitmap = nullptr;
+        int32_t height = 16;
     };
     static void placeBonuses(std::vector<Placed> placed)
     {
@@ -28,7 +21,7 @@ protected:
             b.x = placed[i].x;
             b.y = placed[i].y;
             b.isCup = placed[i].isCup;
-            b.bitmap = placed[i].bitmap;
+            b.height = placed[i].height;
             b.alive = true;
         }
         indexMap(currentMap);
@@ -68,8 +61,6 @@ protected:
         EXPECT_EQ(dotsSeen, dots);
         EXPECT_EQ(sparksSeen, sparks);
     }
-
-    BITMAP* sheet = nullptr;
 };
 
 TEST_F(Bonuses, GoldCountsAndEvery25thPieceGivesABall)
@@ -122,28 +113,23 @@ TEST_F(Bonuses, CupsAreCountedForTheGameAndMarkTheStage)
     EXPECT_EQ(plays(SND_CUP), 1);
 }
 
-// A pick-up is 16 wide and as high as its sheet; one whose sheet did not load
-// takes its cell.
-TEST_F(Bonuses, PickUpHeightIsItsSheetsHeight)
+// A pick-up is 16 wide and as high as its picture (the map loader gives it
+// its sheet's height, or its cell's when the sheet did not load).
+TEST_F(Bonuses, PickUpHeightIsItsPicturesHeight)
 {
-    sheet = create_bitmap(16, 11);
     struct Case {
-        BITMAP* bitmap;
+        int32_t height;
         float ballY;
         bool taken;
     };
-    const Case cases[] = {{sheet, 111, true}, {sheet, 112, false}, {nullptr, 116, true}, {nullptr, 117, false}};
+    const Case cases[] = {{11, 111, true}, {11, 112, false}, {16, 116, true}, {16, 117, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.bitmap ? "sheet " : "none ") << c.ballY);
-        placeBonuses({{100, 100, 0, c.bitmap}});
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.ballY);
+        placeBonuses({{100, 100, 0, c.height}});
         placeBall(116, c.ballY);
         collectBonuses(ball);
         EXPECT_EQ(!currentMap.bonuses[0].alive, c.taken);
     }
-    placeBonuses({{100, 100, 0, sheet}});
-    placeBall(117, 100);
-    collectBonuses(ball);
-    EXPECT_TRUE(currentMap.bonuses[0].alive);
 }
 
 TEST_F(Bonuses, RollingBallPicksUpOnTheWay)

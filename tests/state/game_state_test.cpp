@@ -9,15 +9,6 @@ protected:
         for (int i = 0; i < n; ++i)
             stepGameState(gameState);
     }
-
-    // A recorded attempt that ends asks for the demo's name after the fade
-    // to black; ESC, once nothing is held, saves nothing.
-    void cancelNameEntryAfterFade()
-    {
-        script.steps(22 + 1);
-        script.step({{KEY_ESC}});
-    }
-    static constexpr int kNameEntrySteps = 2;
 };
 
 TEST_F(GameStateSteps, StartsInPlayWithNothingRunning)
@@ -70,39 +61,37 @@ TEST_F(GameStateSteps, DyingEndsAfter100StepsByModeAndBallsLeft)
         int32_t livesAfter;
         int32_t stateAfter;
         bool quit;
-        // fade to black, and in record mode the fade-out after the name entry,
-        // or fade to black and back in on a restart.
-        int fades;
+        std::vector<std::string> shown;
     };
+    const std::vector<std::string> restart = {"fadeWorldToBlack", "fadeInFromBlack"};
     const Case cases[] = {
-        {"game, balls left", false, INPUT_PLAY, 3, 2, STATE_PLAY, false, 2},
-        {"game, last ball", false, INPUT_PLAY, 1, 0, STATE_GAME_OVER, false, 0},
-        {"training", true, INPUT_PLAY, 99, 99, STATE_PLAY, false, 2},
-        {"playback", true, INPUT_PLAYBACK, 99, 99, STATE_DYING, true, 1},
-        {"recording", true, INPUT_RECORD, 99, 99, STATE_DYING, true, 2},
+        {"game, balls left", false, INPUT_PLAY, 3, 2, STATE_PLAY, false, restart},
+        {"game, last ball", false, INPUT_PLAY, 1, 0, STATE_GAME_OVER, false, {}},
+        {"training", true, INPUT_PLAY, 99, 99, STATE_PLAY, false, restart},
+        {"playback", true, INPUT_PLAYBACK, 99, 99, STATE_DYING, true, {"fadeWorldToBlack"}},
+        {"recording", true, INPUT_RECORD, 99, 99, STATE_DYING, true, {"fadeWorldToBlack", "nameDemo 1", "fadeOut"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetPlayGlobals();
-        script.polls = 0;
+        asked.clear();
         trainingMode = c.training;
         inputMode = c.mode;
         progress.lives = c.livesBefore;
         setGameState(STATE_DYING);
-        if (c.mode == INPUT_RECORD)
-            cancelNameEntryAfterFade();
 
         stepState(99);
         EXPECT_EQ(gameState.state, STATE_DYING);
         EXPECT_EQ(progress.lives, c.livesBefore);
-        EXPECT_EQ(script.polls, 0);
+        EXPECT_TRUE(asked.empty());
 
         stepState(1);
         EXPECT_EQ(progress.lives, c.livesAfter);
         EXPECT_EQ(gameState.state, c.stateAfter);
         EXPECT_EQ(quitRequested, c.quit);
-        EXPECT_EQ(fades(), c.fades);
-        EXPECT_EQ(script.polls % 22, c.mode == INPUT_RECORD ? kNameEntrySteps : 0);
+        EXPECT_EQ(askedFor(), c.shown);
+        // The sequences run outside the step.
+        EXPECT_EQ(script.polls, 0);
         // An ended demo attempt hands the controls back to the player.
         EXPECT_EQ(inputMode, c.quit ? INPUT_PLAY : c.mode);
         if (c.stateAfter != STATE_DYING) {
@@ -119,10 +108,10 @@ TEST_F(GameStateSteps, GameOverShowsFor200StepsThenFadesOnce)
     ASSERT_EQ(gameState.state, STATE_GAME_OVER);
     stepState(199);
     EXPECT_FALSE(quitRequested);
-    EXPECT_EQ(script.polls, 0);
+    EXPECT_TRUE(asked.empty());
     stepState(1);
     EXPECT_TRUE(quitRequested);
-    EXPECT_EQ(fades(), 1);
+    EXPECT_EQ(askedFor(), (std::vector<std::string>{"fadeWorldToBlack"}));
     EXPECT_EQ(gameState.state, STATE_GAME_OVER);
 }
 
@@ -156,7 +145,6 @@ TEST_F(GameStateSteps, PopupMovesInEveryStateButAtTheEndOfADemoAttempt)
     inputMode = INPUT_RECORD;
     progress.lives = 99;
     setGameState(STATE_DYING);
-    cancelNameEntryAfterFade();
     stepState(98);
     startOneUpPopup(0, 100);
     stepState(1);

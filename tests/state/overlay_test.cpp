@@ -153,6 +153,22 @@ TEST_F(Overlay, IntroShowsTheStageNameAndTheKindOfAttempt)
     EXPECT_EQ(firstDrawn(122), -1);
 }
 
+// A demo's name is a file name: its "$l" is two characters, not the red
+// picture, and the line is measured that way too.
+TEST_F(Overlay, APlayedBackDemosNameIsDrawnAsItsCharacters)
+{
+    std::strcpy(playbackName, "RUN$l.PDM");
+    trainingMode = true;
+    inputMode = INPUT_PLAYBACK;
+    setGameState(STATE_INTRO);
+    drawOverlay(gameState);
+    // "Playback of RUN$l.PDM": 19 characters 2 wide and 2 spaces 1 wide.
+    EXPECT_EQ(firstDrawn(122), (320 - 40) / 2);
+    EXPECT_EQ(lastDrawn(122), (320 - 40) / 2 + 40 - 1);
+    for (int x = 0; x < 320; ++x)
+        ASSERT_NE(at(x, 122), red) << x;
+}
+
 TEST_F(Overlay, HurryShowsInEveryStateButGameOver)
 {
     // Only the picture's top-left pixel is drawn; the rest is the mask colour.

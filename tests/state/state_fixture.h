@@ -1,9 +1,9 @@
 // A small stage in play: the map, ball and enemies of the motion tests, with
 // the running game's counters and modes, the stage's state, the statistics
 // and the particle pool put back before and after each test. Sound effects
-// go to a recording stand-in, the sequences that the step asks for are shown
-// as in the game, and ticks come one per frame, so that fades inside a step
-// run to their end and can be counted.
+// go to a recording stand-in, and so do the sequences that the step asks
+// for: each is noted with where the ball and the camera were at that moment,
+// and none shows a frame or polls the input.
 #pragma once
 
 #include "../game/input_script.h"
@@ -16,8 +16,8 @@
 #include "play/game_state.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
+#include "play/play_sequences.h"
 #include "resources/sound_effects.h"
-#include "screens/shown_play_sequences.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,12 +35,12 @@ protected:
         for (int i = 0; i < kSoundEffectSlots; ++i)
             soundEffects[i].handle = SampleHandle{kFirstHandle + uint32_t(i)};
         fillRunningList(list, 3);
-        sequencesShown.emplace(shownTable);
+        sequencesNoted.emplace(notingTable);
     }
 
     void TearDown() override
     {
-        sequencesShown.reset();
+        sequencesNoted.reset();
         for (Sample& s : soundEffects)
             s.handle = SampleHandle::none;
         soundAvailable = false;
@@ -49,6 +49,36 @@ protected:
         currentMap.bonusCount = 0;
         resetPlayGlobals();
         PlayTest::TearDown();
+    }
+
+    // A sequence that the step asked for, and the moment it did.
+    struct Asked {
+        std::string what;
+        float ballX, ballY;
+        int32_t camX, camY;
+    };
+
+    static PlaySequences noting(std::vector<Asked>& asked)
+    {
+        auto note = [&asked](const std::string& what) {
+            asked.push_back({what, ball.x, ball.y, currentMap.camX, currentMap.camY});
+        };
+        PlaySequences table;
+        table.fadeWorldToBlack = [note] { note("fadeWorldToBlack"); };
+        table.fadeInFromBlack = [note] { note("fadeInFromBlack"); };
+        table.fadeOut = [note] { note("fadeOut"); };
+        table.clearFanfare = [note] { note("clearFanfare"); };
+        table.unlockNotice = [note](int32_t group) { note("unlockNotice " + std::to_string(group)); };
+        table.extraStagesNotice = [note] { note("extraStagesNotice"); };
+        table.ending = [note] { note("ending"); };
+        table.nameDemo = [note](int32_t outcome) { note("nameDemo " + std::to_string(outcome)); };
+        table.pause = [note] { note("pause"); };
+        table.exitQuestion = [note] {
+            note("exitQuestion");
+            return false;
+        };
+        table.changeStepRate = [note](int rate) { note("changeStepRate " + std::to_string(rate)); };
+        return table;
     }
 
     static void resetPlayGlobals()
@@ -80,8 +110,13 @@ protected:
         return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
     }
 
-    // Each fade runs 22 steps of its own.
-    int fades() const { return script.polls / 22; }
+    std::vector<std::string> askedFor() const
+    {
+        std::vector<std::string> names;
+        for (const Asked& a : asked)
+            names.push_back(a.what);
+        return names;
+    }
 
     // Tile i of the tiles laid out by setTiles becomes a tile of this kind.
     static Tile& makeTile(int32_t i, int32_t type, float flag1 = 0, float flag2 = 0)
@@ -113,14 +148,15 @@ protected:
             e.alive = true;
             e.bodyBox = Box{0, 0, 16, 14, true};
             e.groundBox = Box{0, 14, 16, 1, true};
-            e.anim.setAnim(&list, nullptr, nullptr, 16, 16);
+            setAnim(e.anim, &list, nullptr, nullptr, 16, 16);
             e.anim.playAnim(0);
         }
     }
 
     static constexpr uint32_t kFirstHandle = 100;
-    const PlaySequences shownTable = shownPlaySequences();
-    std::optional<PlaySequencesInUse> sequencesShown;
+    std::vector<Asked> asked;
+    const PlaySequences notingTable = noting(asked);
+    std::optional<PlaySequencesInUse> sequencesNoted;
     RecordingSoundLibrary sound;
     InputScript script;
     AnimationList list;

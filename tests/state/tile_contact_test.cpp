@@ -135,6 +135,8 @@ TEST_F(TileContact, ExitClearsTheStageForTheBallOnly)
 
 TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
 {
+    // Wide enough for the camera to follow the ball.
+    currentMap.width = 40;
     setTiles({{6, 10}});
     makeTile(0, TILE_TELEPORT, 200, 48);
     placeBall(100, 140);
@@ -153,7 +155,16 @@ TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
     EXPECT_EQ(ball.vx, 0.0f);
     EXPECT_TRUE(ball.onGround);
     EXPECT_EQ(plays(SND_TELEPORT), 2);
-    EXPECT_EQ(script.polls, 44);
+    // The world goes dark where the ball was, and comes back with the ball
+    // and the camera at the target.
+    ASSERT_EQ(askedFor(), (std::vector<std::string>{"fadeWorldToBlack", "fadeInFromBlack"}));
+    EXPECT_EQ(asked[0].ballX, 100.0f);
+    EXPECT_EQ(asked[0].ballY, 140.0f);
+    EXPECT_EQ(asked[0].camX, 0);
+    EXPECT_EQ(asked[1].ballX, 200.0f);
+    EXPECT_EQ(asked[1].ballY, 48.0f);
+    EXPECT_EQ(asked[1].camX, 40);
+    EXPECT_EQ(script.polls, 0);
     // White sparks from the middle of the ball.
     EXPECT_EQ(liveParticles(), 25);
     for (int i = 0; i < 25; ++i) {

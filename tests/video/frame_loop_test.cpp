@@ -1,8 +1,10 @@
 #include "platform/frame_loop.h"
 #include "platform/input_state.h"
+#include "platform/quit_request.h"
 #include "platform/timer.h"
 #include "video_state.h"
 
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -45,4 +47,22 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     EXPECT_EQ(steps, 7);
     EXPECT_EQ(polls, 7);       // a fresh snapshot for every step
     EXPECT_EQ(tickCounter, 3); // the deciding step's tick and the rest stay for the next loop
+}
+
+// SIGTERM raised into a screen that never ends by itself: the screen is left
+// between two steps, once, and the shutdown's own screens run on.
+TEST_F(FrameLoopTest, ASignalLeavesTheRunningScreenOnce)
+{
+    useBuild("LD16");
+    int steps = 0;
+    setInputSource([](InputSnapshot&) {});
+    framePresentedHook = [] { tickCounter += 2; };
+    tickCounter = 1;
+    installQuitSignals();
+    std::raise(SIGTERM);
+    ASSERT_TRUE(quitSignalled());
+
+    EXPECT_THROW(runFrameLoop([&] { return ++steps == 1000; }, [] {}), QuitRequested);
+    EXPECT_EQ(steps, 0);
+    EXPECT_NO_THROW(runFrameLoop([&] { return ++steps == 3; }, [] {}));
 }

@@ -1,12 +1,14 @@
 #include "allegro_sound_library.h"
 
 #include "common/encoding.h"
-#include "common/paths.h"
+#include "resources/memory_packfile.h"
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 
 namespace {
 // Stream blocks of about 46 ms; the pump looks for an empty one far more often.
@@ -102,12 +104,37 @@ void AllegroSoundLibrary::fillStream()
     }
 }
 
+namespace {
+
+// Read through the game's own reader, so only a regular file of bounded size
+// reaches the library, whose loader would wait forever on a FIFO.
+SAMPLE* loadSampleFile(const char* fileName)
+{
+    const auto bytes = pomrel::readFileInside(fileName, pomrel::kDefaultReadLimit);
+    if (!bytes)
+        return nullptr;
+    PACKFILE* f = openMemoryPackfile(*bytes);
+    if (!f)
+        return nullptr;
+    const std::string_view start(reinterpret_cast<const char*>(bytes->data()),
+                                 std::min<std::size_t>(bytes->size(), 19));
+    SAMPLE* sample = nullptr;
+    if (start.starts_with("RIFF"))
+        sample = load_wav_pf(f);
+    else if (start == "Creative Voice File")
+        sample = load_voc_pf(f);
+    pack_fclose(f);
+    return sample;
+}
+
+} // namespace
+
 SampleHandle AllegroSoundLibrary::loadSample(const char* fileName)
 {
     std::lock_guard lock(mutex_);
     if (!started_ || !fileName)
         return SampleHandle::none;
-    SAMPLE* sample = load_sample(pomrel::resolvePath(fileName).c_str());
+    SAMPLE* sample = loadSampleFile(fileName);
     if (!sample)
         return SampleHandle::none;
     SampleHandle handle{++lastSampleId_};
@@ -185,7 +212,8 @@ SongHandle AllegroSoundLibrary::loadSong(const char* fileName)
             return SongHandle::none;
     }
     // Decoding takes a while; the pump goes on meanwhile.
-    auto bytes = pomrel::readFileBytes(pomrel::resolvePath(fileName));
+    // Song names come from stage maps, which players share.
+    auto bytes = pomrel::readFileInside(fileName, pomrel::kDefaultReadLimit);
     if (!bytes)
         return SongHandle::none;
     auto song = ModuleSong::fromBytes(*bytes);

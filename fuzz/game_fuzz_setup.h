@@ -1,0 +1,37 @@
+// What the targets that run the game's own code need once: the graphics
+// library without a display, message boxes answered at once, and a scratch
+// folder as the working directory (a copy of the game folder named in
+// POMREL_GAME_DIR when there is one), so inputs can be written as files.
+#pragma once
+
+#include "screens/message_box.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+inline void startGameWithoutDisplay()
+{
+    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
+        std::abort();
+    messageBoxOverride = [](const char*, const char*) { return 0; };
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / ("pomrel_fuzz_" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    if (const char* game = std::getenv("POMREL_GAME_DIR"); game && fs::is_directory(game))
+        fs::copy(game, scratch, fs::copy_options::recursive);
+    fs::create_directories(scratch / "DATA");
+    fs::current_path(scratch);
+}
+
+// The input as a file of the scratch folder.
+inline void writeInput(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}

@@ -1,0 +1,59 @@
+// Any bytes, loaded as a stage map through the game's own stage start, give
+// a stage that plays: a few steps of play with the ball rolling right, and a
+// frame of the world drawn after each. Run with POMREL_GAME_DIR naming the
+// built game folder, so the map's tileset, pictures and animations exist.
+#include "game_fuzz_setup.h"
+
+#include "data/fixed_text.h"
+#include "data/map.h"
+#include "memory_screen.h"
+#include "platform/input_state.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+#include "play/ball.h"
+#include "play/game_graphics.h"
+#include "play/game_state.h"
+#include "play/play_globals.h"
+#include "play/play_step.h"
+#include "play/stage_start.h"
+#include "play/world_drawing.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    startGameWithoutDisplay();
+    useMemoryBuffers(kBuilds[4].build); // LD16
+    loadGameGraphics();
+    setInputSource([](InputSnapshot& s) {
+        s = InputSnapshot{};
+        s.keys[KEY_RIGHT] = true;
+    });
+    // A step that runs a fade or the clear shows frames of its own and
+    // waits for a tick after each.
+    framePresentedHook = [] { tickCounter += 1; };
+    // As the game does at shutdown: the map's pictures are the game's to free.
+    std::atexit([] { freeMap(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    writeInput("DATA/FUZZ.MAP", data, size);
+    trainingMode = true;
+    inputMode = INPUT_PLAY;
+    storeText(currentMapFile, "FUZZ.MAP");
+    if (!startStage())
+        return 0;
+    newGameProgress();
+    storeBallConstants(ball);
+    progress.lives = 99;
+    quitRequested = false;
+    PlayControls controls{};
+    for (int step = 0; step < 20; ++step) {
+        tickCounter.store(1);
+        pollInput();
+        if (playStep(controls) != StepResult::goOn)
+            break;
+        drawWorld(currentMap);
+    }
+    return 0;
+}
