@@ -4,7 +4,7 @@
 // text, and the input itself as a text, in all four placements.
 #include "game_fuzz_setup.h"
 
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include <string>
 
