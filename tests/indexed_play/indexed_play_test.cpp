@@ -14,13 +14,13 @@
 #include "platform/random_numbers.h"
 #include "platform/video.h"
 #include "play/ball.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/headless_play.h"
 #include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "play/world_drawing.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
