@@ -62,9 +62,11 @@ public:
     int32_t height;
     // 16 * width x 240 pixels: the picture repeated along the whole map.
     BITMAP* background;
-    // Where the solid tiles and the pick-ups lie, so that a contact test
-    // looks only at those near it (data/map_index.h keeps them current).
-    CellGrid tileGrid;
+    // Where the solid tiles' bodies and tops and the pick-ups lie, so that a
+    // contact test looks only at those near it (data/map_index.h keeps them
+    // current).
+    CellGrid bodyGrid;
+    CellGrid topGrid;
     CellGrid bonusGrid;
     // From a stage start until the map changes (play/map_anims.h): the tile
     // and pick-up players stepped as groups, and the tiles by where they are

@@ -2,6 +2,7 @@
 
 #include "data/map_units.h"
 
+#include <utility>
 #include <vector>
 
 std::function<void(int32_t, const std::function<void(int32_t)>&)> mapIndexOverride;
@@ -33,13 +34,16 @@ int32_t bonusHeight(const Bonus& bonus) { return bonus.height; }
 
 namespace map_index_detail {
 
-void refreshTileGrid(Map& map)
+void refreshTileGrids(Map& map)
 {
-    rebuild(map.tileGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
-        a = unionOf(areaOf(t.body.x, t.body.y, t.body.w, t.body.h), areaOf(t.top.x, t.top.y, t.top.w, t.top.h));
-        // A tile that blocks nothing is never touched.
-        return t.body.enabled || t.top.enabled;
-    });
+    for (const auto& [grid, part] : {std::pair{&map.bodyGrid, &Tile::body}, std::pair{&map.topGrid, &Tile::top}}) {
+        rebuild(*grid, map, map.mapTiles.get(), map.mapTileCount, [part](const Tile& t, GridArea& a) {
+            const Box& b = t.*part;
+            a = areaOf(b.x, b.y, b.w, b.h);
+            // A part that blocks nothing is never touched.
+            return b.enabled;
+        });
+    }
 }
 
 void indexDrawnTiles(Map& map)
@@ -66,6 +70,6 @@ void indexMap(Map& map)
     map.tileAnims.clear();
     map.bonusAnims.clear();
     map.drawGrid.clear();
-    map_index_detail::refreshTileGrid(map);
+    map_index_detail::refreshTileGrids(map);
     map_index_detail::refreshBonusGrid(map);
 }

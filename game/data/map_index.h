@@ -20,7 +20,7 @@ int32_t bonusHeight(const Bonus& bonus);
 extern std::function<void(int32_t count, const std::function<void(int32_t)>& visit)> mapIndexOverride;
 
 namespace map_index_detail {
-void refreshTileGrid(Map& map);
+void refreshTileGrids(Map& map);
 void refreshBonusGrid(Map& map);
 // The tiles by the area their animation cells cover.
 void indexDrawnTiles(Map& map);
@@ -36,13 +36,14 @@ void visit(const CellGrid& grid, int32_t count, const GridArea& area, Visit&& vi
 }
 } // namespace map_index_detail
 
-// visit(i) for each solid tile i whose body or top may meet `area`, ascending.
+// visit(i) for each solid tile i whose `part` (body or top) may meet
+// `area`, ascending.
 template <typename Visit>
-void forEachTileNear(Map& map, const GridArea& area, Visit&& visit)
+void forEachTileNear(Map& map, Box Tile::*part, const GridArea& area, Visit&& visit)
 {
-    if (!map.tileGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
-        map_index_detail::refreshTileGrid(map);
-    map_index_detail::visit(map.tileGrid, map.mapTileCount, area, visit);
+    if (!map.bodyGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
+        map_index_detail::refreshTileGrids(map);
+    map_index_detail::visit(part == &Tile::top ? map.topGrid : map.bodyGrid, map.mapTileCount, area, visit);
 }
 
 // visit(i) for each pick-up i, taken or not, that may meet `area`, ascending.

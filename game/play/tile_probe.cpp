@@ -25,7 +25,7 @@ bool probe(Box Tile::*part, const Box& box, GameObject& obj)
     bool hit = beyondMapEdge(obj);
     const PlacedBox probed = placedBox(box, obj);
     if (currentMap.mapTiles) {
-        forEachTileNear(currentMap, areaOf(probed.x, probed.y, probed.w, probed.h), [&](int32_t i) {
+        forEachTileNear(currentMap, part, areaOf(probed.x, probed.y, probed.w, probed.h), [&](int32_t i) {
             const Box& tileBox = currentMap.mapTiles[i].*part;
             if (tileBox.enabled && overlaps(probed, {tileBox.x, tileBox.y, tileBox.w, tileBox.h})) {
                 touchTile(i, obj);

@@ -29,7 +29,7 @@ std::vector<int32_t> wholeTableHits(Box Tile::*part, const Rect& r)
 std::vector<int32_t> indexedHits(Box Tile::*part, const Rect& r)
 {
     std::vector<int32_t> hits;
-    forEachTileNear(currentMap, areaOf(r.x, r.y, r.w, r.h), [&](int32_t i) {
+    forEachTileNear(currentMap, part, areaOf(r.x, r.y, r.w, r.h), [&](int32_t i) {
         const Box& b = currentMap.mapTiles[i].*part;
         if (b.enabled && rectsOverlap(r.x, r.y, r.w, r.h, b.x, b.y, b.w, b.h))
             hits.push_back(i);
