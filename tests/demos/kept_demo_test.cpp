@@ -32,6 +32,9 @@ struct KeptDemo {
 };
 void PrintTo(const KeptDemo& demo, std::ostream* os) { *os << demo.file; }
 
+// Test lists show the file, not the record's bytes.
+void PrintTo(const KeptDemo& demo, std::ostream* os) { *os << demo.file; }
+
 // The cleared run meets every sort of tile and both enemies and takes every
 // pick-up; the lost one lands on the evil enemy after a stop and a turn.
 const KeptDemo kKeptDemos[] = {
