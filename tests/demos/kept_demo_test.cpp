@@ -30,7 +30,6 @@ struct KeptDemo {
     int32_t gold;
     bool cupFound;
 };
-void PrintTo(const KeptDemo& demo, std::ostream* os) { *os << demo.file; }
 
 // Test lists show the file, not the record's bytes.
 void PrintTo(const KeptDemo& demo, std::ostream* os) { *os << demo.file; }
