@@ -68,9 +68,28 @@ private:
     int32_t column(int64_t x) const { return int32_t(std::clamp<int64_t>(x >> cellShift, 0, columns - 1)); }
     int32_t row(int64_t y) const { return int32_t(std::clamp<int64_t>(y >> cellShift, 0, rows - 1)); }
 
-    // More cells than a query merges in one go: a wider query sorts what
-    // its cells hold.
-    static constexpr int32_t kMaxQueryLists = 16;
+    // The numbers a query found, on the stack while they are few.
+    class MetNumbers {
+    public:
+        void push(int32_t n)
+        {
+            if (spill.empty() && count < kFixed) {
+                fixed[std::size_t(count++)] = n;
+                return;
+            }
+            if (spill.empty())
+                spill.assign(fixed.begin(), fixed.begin() + count);
+            spill.push_back(n);
+        }
+        int32_t* begin() { return spill.empty() ? fixed.data() : spill.data(); }
+        int32_t* end() { return spill.empty() ? fixed.data() + count : spill.data() + spill.size(); }
+
+    private:
+        static constexpr int32_t kFixed = 64;
+        std::array<int32_t, kFixed> fixed;
+        int32_t count = 0;
+        std::vector<int32_t> spill;
+    };
 
     int32_t cellShift = 5;
     int64_t columns = 0;
@@ -113,73 +132,38 @@ void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
     if (cells * 4 > columns * rows)
         return visitAll();
 
-    const Entry q{0, held(area.x0), held(area.y0), held(area.x1), held(area.y1)};
-    // Looking at the area kept in the cell spares a look at the item itself.
-    const auto visitIfMeeting = [&](const Entry& e) {
-        if (e.x0 <= q.x1 && q.x0 <= e.x1 && e.y0 <= q.y1 && q.y0 <= e.y1)
-            visit(e.number);
-    };
-    struct Run {
-        const Entry* at;
-        const Entry* end;
-    };
-    std::array<Run, kMaxQueryLists + 1> runs;
-    int32_t runCount = 0;
+    // The cells of one row lie side by side in cellItems.
+    const auto rowBegin = [&](int32_t r) { return cellItems.data() + cellStart[std::size_t(r * columns + c0)]; };
+    const auto rowEnd = [&](int32_t r) { return cellItems.data() + cellStart[std::size_t(r * columns + c1) + 1]; };
     std::size_t listed = everywhere.size();
-    for (int32_t r = r0; r <= r1; ++r) {
-        for (int32_t c = c0; c <= c1; ++c) {
-            const std::size_t cell = std::size_t(r * columns + c);
-            const int32_t begin = cellStart[cell], end = cellStart[cell + 1];
-            listed += std::size_t(end - begin);
-            if (begin != end && runCount < kMaxQueryLists)
-                runs[std::size_t(runCount)] = {cellItems.data() + begin, cellItems.data() + end};
-            runCount += begin != end;
-        }
-    }
+    for (int32_t r = r0; r <= r1; ++r)
+        listed += std::size_t(rowEnd(r) - rowBegin(r));
     if (listed >= all.size())
         return visitAll();
 
-    if (runCount > kMaxQueryLists) {
-        // Many cells (a whole view): their items gathered, sorted and each taken once.
-        std::vector<Entry> near(everywhere);
-        near.reserve(listed);
-        for (int32_t r = r0; r <= r1; ++r) {
-            const std::size_t first = std::size_t(r * columns + c0), last = std::size_t(r * columns + c1);
-            near.insert(near.end(), cellItems.begin() + cellStart[first], cellItems.begin() + cellStart[last + 1]);
-        }
-        const auto byNumber = [](const Entry& a, const Entry& b) { return a.number < b.number; };
-        std::sort(near.begin(), near.end(), byNumber);
-        const auto sameNumber = [](const Entry& a, const Entry& b) { return a.number == b.number; };
-        near.erase(std::unique(near.begin(), near.end(), sameNumber), near.end());
-        for (const Entry& e : near)
-            visitIfMeeting(e);
+    const Entry q{0, held(area.x0), held(area.y0), held(area.x1), held(area.y1)};
+    // Looking at the area kept in the cell spares a look at the item itself.
+    const auto meets = [&](const Entry& e) { return e.x0 <= q.x1 && q.x0 <= e.x1 && e.y0 <= q.y1 && q.y0 <= e.y1; };
+    // One cell's list is ascending and holds each item once.
+    if (cells == 1 && everywhere.empty()) {
+        for (const Entry *p = rowBegin(r0), *end = rowEnd(r0); p != end; ++p)
+            if (meets(*p))
+                visit(p->number);
         return;
     }
-    if (!everywhere.empty())
-        runs[std::size_t(runCount++)] = {everywhere.data(), everywhere.data() + everywhere.size()};
-
-    // Each run is ascending; taking the smallest head each time gives the
-    // items in number order, and one item met in several cells comes once.
-    if (runCount == 1) {
-        for (const Entry* p = runs[0].at; p != runs[0].end; ++p)
-            visitIfMeeting(*p);
-        return;
-    }
-    for (;;) {
-        const Entry* next = nullptr;
-        for (int32_t i = 0; i < runCount; ++i) {
-            const Run& run = runs[std::size_t(i)];
-            if (run.at != run.end && (!next || run.at->number <= next->number))
-                next = run.at;
-        }
-        if (!next)
-            return;
-        const Entry taken = *next;
-        for (int32_t i = 0; i < runCount; ++i) {
-            Run& run = runs[std::size_t(i)];
-            if (run.at != run.end && run.at->number == taken.number)
-                ++run.at;
-        }
-        visitIfMeeting(taken);
-    }
+    // Few of the listed items meet a small query: their numbers are kept,
+    // put in order and each visited once, which costs far less than merging
+    // the lists of the cells whole.
+    MetNumbers met;
+    for (int32_t r = r0; r <= r1; ++r)
+        for (const Entry *p = rowBegin(r), *end = rowEnd(r); p != end; ++p)
+            if (meets(*p))
+                met.push(p->number);
+    for (const Entry& e : everywhere)
+        if (meets(e))
+            met.push(e.number);
+    std::sort(met.begin(), met.end());
+    int32_t* const last = std::unique(met.begin(), met.end());
+    for (const int32_t* n = met.begin(); n != last; ++n)
+        visit(*n);
 }

@@ -126,6 +126,19 @@ TEST_F(MapIndex, HugeMapsFindNeighboursInTheFarCorner)
     expectSameHits({{far - 8, far - 13, 15, 14}, {far + 20, far, 15, 14}, {0, 0, 1, 1}, {far - 40, far + 2, 15, 14}});
 }
 
+// A probe across cell borders over a deep stack of tiles, more than a probe
+// usually meets, with other tiles between them in the table: every one
+// still comes once, in table order.
+TEST_F(MapIndex, ADeepStackAcrossCellsComesOnceInTableOrder)
+{
+    currentMap.width = currentMap.height = 200;
+    std::vector<Rect> tiles;
+    for (int32_t i = 0; i < 300; ++i)
+        tiles.push_back(i % 3 == 0 ? Rect{1600 + 16 * i, 1600, 16, 16} : Rect{56, 56, 16, 16});
+    placeTiles(tiles, std::vector<bool>(tiles.size(), true));
+    expectSameHits({{60, 60, 15, 14}, {40, 40, 40, 40}, {0, 0, 100, 100}});
+}
+
 TEST_F(MapIndex, PickUpsNearTheBallAreFoundInTableOrder)
 {
     currentMap.bonusCount = 4;
