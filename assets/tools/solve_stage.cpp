@@ -142,7 +142,10 @@ int band(float v) { return v <= -1.5f ? -2 : v <= -0.5f ? -1 : v < 0.5f ? 0 : v 
 std::vector<int32_t> placeKey(const AttemptResult& r)
 {
     std::vector<int32_t> key = {int32_t(ball.x) / 4, int32_t(ball.y) / 4, band(ball.vx),
-                                ball.jumping ? 1 : ball.falling ? 2 : 0, r.cupTaken ? 1 : 0};
+                                ball.jumping   ? 1
+                                : ball.falling ? 2
+                                               : 0,
+                                r.cupTaken ? 1 : 0};
     for (int32_t i = 0; i < mapEnemyCount; ++i) {
         const Enemy& e = mapEnemies[size_t(i)];
         const bool near = std::fabs(e.x - ball.x) < kEnemyRange && std::fabs(e.y - ball.y) < kEnemyRange;
@@ -191,8 +194,8 @@ int main(int argc, char** argv)
     const DistanceField toExit(exits), toCup(cup);
     const int cupToExit = cup.empty() ? 0 : toExit.cells(float(cup[0].first * kCell), float(cup[0].second * kCell));
     auto estimate = [&](const AttemptResult& r) {
-        const int cells = r.cupTaken || cup.empty() ? toExit.cells(ball.x, ball.y)
-                                                    : toCup.cells(ball.x, ball.y) + cupToExit;
+        const int cells =
+            r.cupTaken || cup.empty() ? toExit.cells(ball.x, ball.y) : toCup.cells(ball.x, ball.y) + cupToExit;
         return double(std::min(cells, kFar)) * kStepsPerCell;
     };
 
@@ -229,8 +232,8 @@ int main(int argc, char** argv)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!found) {
-        std::cerr << "pomrel_solve: no clear with the cup found for " << mapFile << " (" << seen.size()
-                  << " places, " << seconds << " s)\n";
+        std::cerr << "pomrel_solve: no clear with the cup found for " << mapFile << " (" << seen.size() << " places, "
+                  << seconds << " s)\n";
         return 1;
     }
     const std::vector<uint8_t> steering = stepsOf(found.get());
@@ -244,8 +247,8 @@ int main(int argc, char** argv)
               << " s); found by pomrel_solve.\n"
               << assets::writeSteeringScript(steering);
     std::cout.unsetf(std::ios::fixed);
-    std::cerr << mapFile << ": cleared with the cup in " << clear.steps << " steps (" << clear.steps / 60.0
-              << " s), " << clear.secondsLeft << " s left, " << clear.goldTaken << " gold taken; searched " << seen.size()
+    std::cerr << mapFile << ": cleared with the cup in " << clear.steps << " steps (" << clear.steps / 60.0 << " s), "
+              << clear.secondsLeft << " s left, " << clear.goldTaken << " gold taken; searched " << seen.size()
               << " places in " << seconds << " s\n";
     return 0;
 }

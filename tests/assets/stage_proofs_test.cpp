@@ -55,9 +55,9 @@ TEST(StageProofs, EveryStageClearsWithItsCupWithinTheClock)
         EXPECT_EQ(result.end, AttemptEnd::cleared);
         EXPECT_TRUE(result.cupTaken);
         EXPECT_GT(result.secondsLeft, 0);
-        std::printf("%-16s %-10s group %zu: cleared in %5d steps (%5.1f s), %3d s left, %2d gold taken\n", stage.set.c_str(),
-                    stage.mapFile.c_str(), stage.group + 1, result.steps, result.steps / 60.0, result.secondsLeft,
-                    result.goldTaken);
+        std::printf("%-16s %-10s group %zu: cleared in %5d steps (%5.1f s), %3d s left, %2d gold taken\n",
+                    stage.set.c_str(), stage.mapFile.c_str(), stage.group + 1, result.steps, result.steps / 60.0,
+                    result.secondsLeft, result.goldTaken);
     }
 }
 
