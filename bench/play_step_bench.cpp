@@ -1,5 +1,5 @@
 // What a pass of the play loop costs: one logic step on the shipped stages
-// and on big stages made of copies of the biggest one, and a whole frame
+// and on big stages made of copies of the biggest one with enemies, and a whole frame
 // (step, world, counters, presentFrame) in each of the eight builds beside
 // presentFrame alone, in the same run. A pass has 1/60 s = 16 667 us between
 // two ticks.
@@ -17,29 +17,31 @@
 
 #include "common/map_format.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/stage_set.h"
+#include "platform/fixed_text.h"
+#include "platform/font.h"
 #include "platform/input_state.h"
+#include "platform/message_box.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
 #include "play/counters_drawing.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/overlay_drawing.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
-#include "resources/font.h"
-#include "resources/picture.h"
-#include "screens/message_box.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -214,14 +216,17 @@ void writeMap(const std::string& file, const pomrel::MapFile& map)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// The map with the most cells, of those with the most tiles.
-std::string biggestStage()
+// The map with the most cells, of those with the most tiles; with
+// `withEnemies` only maps that have enemies count, when there are any.
+std::string biggestStage(bool withEnemies)
 {
-    std::string biggest = mapFiles[0];
+    std::string biggest;
     int64_t biggestCells = -1;
     size_t biggestTiles = 0;
     for (int32_t i = 0; i < stageCount; ++i) {
         const pomrel::MapFile m = readMap(mapFiles[i]);
+        if (withEnemies && m.enemies.empty())
+            continue;
         const int64_t cells = int64_t(m.width) * m.height;
         if (cells > biggestCells || (cells == biggestCells && m.tiles.size() > biggestTiles)) {
             biggest = mapFiles[i];
@@ -229,7 +234,7 @@ std::string biggestStage()
             biggestTiles = m.tiles.size();
         }
     }
-    return biggest;
+    return biggest.empty() ? biggestStage(false) : biggest;
 }
 
 BenchStage describe(const std::string& file)
@@ -242,19 +247,40 @@ BenchStage describe(const std::string& file)
     return stage;
 }
 
+// `copies` copies of `stage` laid out as squarely as the largest map the
+// editor makes allows.
+std::pair<int32_t, int32_t> layoutOf(const pomrel::MapFile& stage, int32_t copies)
+{
+    std::pair<int32_t, int32_t> best{copies, 1};
+    int64_t bestSide = INT64_MAX;
+    for (int32_t across = 1; across <= copies; ++across) {
+        const int32_t down = copies / across;
+        if (across * down != copies || across * stage.width > pomrel::kMaxMapSide ||
+            down * stage.height > pomrel::kMaxMapSide)
+            continue;
+        const int64_t side = std::max(int64_t(across) * stage.width, int64_t(down) * stage.height);
+        if (side < bestSide) {
+            best = {across, down};
+            bestSide = side;
+        }
+    }
+    return best;
+}
+
 // Big stages: copies of `base` with its enemies in every copy.
 std::vector<std::pair<std::string, std::string>> writeBigStages(const std::string& base)
 {
     const pomrel::MapFile stage = readMap(base);
     std::vector<std::pair<std::string, std::string>> made;
-    for (const auto& [label, across, down] :
-         {std::tuple{"16x", 4, 4}, std::tuple{"64x", 8, 8}, std::tuple{"512x", 32, 16}}) {
-        const std::string file = std::string("BIG") + label + ".MAP";
+    for (int32_t copies : {16, 64, 512}) {
+        const auto [across, down] = layoutOf(stage, copies);
+        const std::string label = std::to_string(copies) + "x";
+        const std::string file = "BIG" + label + ".MAP";
         writeMap(file, tiled_map::tiled(stage, across, down));
-        made.push_back({std::string("tiles") + label, file});
+        made.push_back({"tiles" + label, file});
     }
     // A wide stage a player might make, and the largest the editor makes.
-    for (const auto& [w, h] : {std::pair{550, 100}, std::pair{2047, 2047}}) {
+    for (const auto& [w, h] : {std::pair{550, 100}, std::pair{pomrel::kMaxMapSide, pomrel::kMaxMapSide}}) {
         const std::string label = std::to_string(w) + "x" + std::to_string(h);
         const std::string file = "CELLS" + label + ".MAP";
         const pomrel::MapFile copies =
@@ -337,10 +363,13 @@ int main(int argc, char** argv)
 
     const BuildConfig* ld16 = buildNamed("LD16");
     useBuild(*ld16);
-    const std::string biggest = biggestStage();
+    const std::string biggest = biggestStage(false);
+    const std::string copied = biggestStage(true);
     std::vector<std::pair<std::string, BenchStage>> stages = {{"first", describe(mapFiles[0])},
                                                               {"biggest", describe(biggest)}};
-    for (const auto& [label, file] : writeBigStages(biggest))
+    if (copied != biggest)
+        stages.push_back({"copied", describe(copied)});
+    for (const auto& [label, file] : writeBigStages(copied))
         stages.push_back({label, describe(file)});
 
     for (const auto& [label, stage] : stages)

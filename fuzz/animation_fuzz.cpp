@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!list.loadAnimation("DATA\\FUZZ.ANM"))
         return 0;
     AnimPlayer player;
-    player.setAnim(&list, sheet, target, 16, 16);
+    setAnim(player, &list, sheet, target, 16, 16);
     const int32_t sequences = std::min(list.sequenceCount, 16);
     for (int32_t s = -1; s <= sequences + 1; ++s) {
         player.playAnim(s);

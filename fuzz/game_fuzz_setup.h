@@ -4,7 +4,7 @@
 // POMREL_GAME_DIR when there is one), so inputs can be written as files.
 #pragma once
 
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <allegro.h>
 

@@ -4,19 +4,19 @@
 // built game folder, so the map's tileset, pictures and animations exist.
 #include "game_fuzz_setup.h"
 
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "memory_screen.h"
+#include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
+#include "resources/game_graphics.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -23,7 +23,7 @@ shipped_seeds() {
     stage_set) echo "DATA/*.STG" ;;
     animation) echo "DATA/*.ANM" ;;
     bmp_check) echo "BITMAP/*/*.BMP" ;;
-    font_format) echo "DATA/FONT.FNT" ;;
+    font_format | font_drawing) echo "DATA/FONT.FNT" ;;
   esac
 }
 

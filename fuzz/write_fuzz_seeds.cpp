@@ -101,7 +101,8 @@ void seedSmallFiles()
 void seedFonts()
 {
     FontRecord font{12, 4, 14, {{65, 0, 0, 8}, {195, 8, 0, 12}, {10, 0, 0, 0}}};
-    seed("font_format", "font.fnt", writeFontFile(font));
+    for (const char* target : {"font_format", "font_drawing"})
+        seed(target, "font.fnt", writeFontFile(font));
 }
 
 void seedDataSources()

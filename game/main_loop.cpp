@@ -2,11 +2,11 @@
 
 #include "data/settings.h"
 #include "data/statistics.h"
-#include "play/fades.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
 #include "resources/game_songs.h"
 #include "screens/demo_list.h"
+#include "screens/fades.h"
 #include "screens/front_end.h"
 #include "screens/play_loop.h"
 

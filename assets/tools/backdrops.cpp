@@ -103,25 +103,26 @@ IndexedImage helpBackdrop()
 
 IndexedImage tropicalBackdrop()
 {
-    // BG02: a bright sea with islands and palms.
+    // BG02: a sea with islands and palms in the late afternoon, deep enough
+    // in tone for the white counters and stage names over it.
     IndexedImage img(kW, kH);
     Painter p(img);
-    p.verticalGradient(0, 150, {{0, {70, 150, 240}}, {0.7, {150, 210, 255}}, {1, {210, 240, 255}}});
+    p.verticalGradient(0, 150, {{0, {30, 70, 150}}, {0.7, {60, 120, 190}}, {1, {95, 150, 200}}});
     p.fillShaded([](int x, int y, Rgb& c) {
         if (y < 150)
             return false;
         double t = (y - 150) / 90.0;
-        c = mix(Rgb{60, 170, 220}, Rgb{20, 70, 150}, t);
+        c = mix(Rgb{40, 120, 170}, Rgb{15, 50, 115}, t);
         // Glints on the water.
         double w = std::sin(x * 0.21 + y * 1.3) + std::sin(x * 0.07 - y * 0.9);
         if (w > 1.55)
-            c = mix(c, Rgb{230, 250, 255}, 0.7);
+            c = mix(c, Rgb{170, 215, 240}, 0.6);
         return true;
     });
     Dice dice(2);
     for (int i = 0; i < 5; ++i)
-        cloud(p, dice, 20 + i * 64 + dice.range(0, 20), 30 + dice.range(0, 50), 12 + dice.range(0, 8), {255, 255, 255},
-              {190, 215, 240});
+        cloud(p, dice, 20 + i * 64 + dice.range(0, 20), 30 + dice.range(0, 50), 12 + dice.range(0, 8), {200, 215, 235},
+              {120, 150, 195});
     // Islands: sand mounds on the horizon, with palms.
     struct Island {
         double x, w;
@@ -130,7 +131,7 @@ IndexedImage tropicalBackdrop()
         for (int dx = -int(is.w); dx <= int(is.w); ++dx) {
             double h = std::sqrt(std::max(0.0, 1 - (dx / is.w) * (dx / is.w))) * 12;
             for (int y = 0; y < int(h); ++y)
-                p.plotWrapped(int(is.x) + dx, 150 - y, y > h - 3 ? Rgb{250, 230, 170} : Rgb{220, 190, 120});
+                p.plotWrapped(int(is.x) + dx, 150 - y, y > h - 3 ? Rgb{205, 175, 115} : Rgb{170, 135, 80});
         }
         p.fillCircle(is.x - is.w * 0.45, 147, 4.5, {40, 110, 50}, true);
         p.fillCircle(is.x + is.w * 0.5, 148, 3.5, {50, 130, 60}, true);
@@ -221,13 +222,15 @@ IndexedImage caveBackdrop()
 
 IndexedImage desertBackdrop()
 {
-    // BG06: dunes and mesas under a hot sky.
+    // BG06: dunes and mesas as the sun goes down, deep enough in tone for
+    // the white counters and stage names over it.
     IndexedImage img(kW, kH);
     Painter p(img);
-    p.verticalGradient(0, kH,
-                       {{0, {80, 150, 230}}, {0.45, {200, 210, 220}}, {0.6, {250, 220, 160}}, {1, {250, 200, 120}}});
+    p.verticalGradient(
+        0, kH,
+        {{0, {35, 45, 125}}, {0.3, {95, 50, 140}}, {0.47, {185, 65, 95}}, {0.6, {215, 115, 55}}, {1, {190, 95, 50}}});
     for (int r = 30; r >= 14; --r)
-        p.fillCircle(240, 60, r, mix(Rgb{250, 230, 170}, Rgb{255, 250, 220}, (30 - r) / 16.0), true);
+        p.fillCircle(240, 95, r, mix(Rgb{230, 100, 50}, Rgb{250, 165, 80}, (30 - r) / 16.0), true);
     ridge(
         p,
         [](int x) {
@@ -235,30 +238,31 @@ IndexedImage desertBackdrop()
             return n > 0.55 ? 120.0 : 150 - 20 * n;
         },
         [](int, double d) {
-            return mix(Rgb{190, 110, 80}, Rgb{150, 80, 60}, d / 60);
+            return mix(Rgb{140, 75, 60}, Rgb{100, 55, 50}, d / 60);
         });
     ridge(
         p, [](int x) { return 165 + 14 * std::sin(x * 2 * kPi / kW * 2) + 8 * periodicNoise(x, kW, 42); },
         [](int x, double d) {
-            Rgb c = mix(Rgb{240, 200, 130}, Rgb{220, 160, 90}, d / 50);
+            Rgb c = mix(Rgb{190, 130, 80}, Rgb{160, 100, 60}, d / 50);
             if (std::sin(x * 2 * kPi / kW * 2) > 0.6 && d < 30)
-                c = mix(c, Rgb{200, 140, 80}, 0.3);
+                c = mix(c, Rgb{120, 75, 55}, 0.3);
             return c;
         });
     ridge(
         p, [](int x) { return 205 + 10 * std::sin(x * 2 * kPi / kW * 3 + 1) + 6 * periodicNoise(x, kW, 43); },
         [](int, double d) {
-            return mix(Rgb{250, 215, 150}, Rgb{230, 170, 100}, d / 35);
+            return mix(Rgb{200, 145, 90}, Rgb{175, 115, 70}, d / 35);
         });
     return img;
 }
 
 IndexedImage iceBackdrop()
 {
-    // BG08: snowy peaks and falling snow.
+    // BG08: snowy peaks and falling snow in the polar twilight: bright snow
+    // all over would swallow the white counters and stage names.
     IndexedImage img(kW, kH);
     Painter p(img);
-    p.verticalGradient(0, kH, {{0, {120, 180, 240}}, {0.6, {210, 235, 255}}, {1, {235, 245, 255}}});
+    p.verticalGradient(0, kH, {{0, {15, 30, 80}}, {0.6, {50, 85, 150}}, {1, {80, 115, 170}}});
     auto peaks = [](int x, int period, uint32_t seed, double base, double height) {
         double n = periodicNoise(x, period, seed, 4);
         // Sharpen the noise into peaks.
@@ -267,12 +271,12 @@ IndexedImage iceBackdrop()
     ridge(
         p, [&](int x) { return peaks(x, kW, 81, 170, 110); },
         [](int, double d) {
-            return d < 10 ? Rgb{250, 252, 255} : mix(Rgb{170, 190, 225}, Rgb{120, 150, 200}, d / 80);
+            return d < 6 ? Rgb{140, 165, 230} : mix(Rgb{70, 100, 190}, Rgb{40, 65, 145}, d / 80);
         });
     ridge(
         p, [&](int x) { return peaks(x, kW / 2, 82, 205, 60); },
         [](int, double d) {
-            return d < 6 ? Rgb{255, 255, 255} : mix(Rgb{200, 220, 245}, Rgb{150, 180, 225}, d / 50);
+            return d < 4 ? Rgb{160, 180, 240} : mix(Rgb{95, 130, 215}, Rgb{60, 90, 175}, d / 50);
         });
     Dice dice(8);
     for (int i = 0; i < 110; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -13,30 +14,65 @@ struct Ramp {
     const char* name;
     double hue;        // degrees
     double saturation; // 0..1
+    // Coarse ramps, little used by the art, keep only the odd shades; an
+    // even shade name gives the next lighter one.
+    bool coarse = false;
 };
 
-// Enough hues for the four stage themes, the sprites and the sunset; each
-// with 16 shades so that dithered gradients stay smooth.
+// Enough hues for the stage themes, the sprites and the sunset; the ramps
+// the backdrops use have 16 shades so that dithered gradients stay smooth.
 constexpr Ramp kRamps[] = {
-    {"red", 0, 0.80},    {"orange", 24, 0.85},  {"brown", 28, 0.45},   {"sand", 38, 0.55},  {"gold", 48, 0.90},
-    {"lime", 80, 0.65},  {"green", 120, 0.60},  {"teal", 165, 0.60},   {"cyan", 188, 0.75}, {"sky", 205, 0.70},
-    {"blue", 228, 0.70}, {"indigo", 250, 0.55}, {"violet", 280, 0.55}, {"pink", 330, 0.70},
+    {"red", 0, 0.80},         {"orange", 24, 0.85},  {"brown", 28, 0.45},       {"sand", 38, 0.55},  {"gold", 48, 0.90},
+    {"lime", 80, 0.65, true}, {"green", 120, 0.60},  {"teal", 165, 0.60, true}, {"cyan", 188, 0.75}, {"sky", 205, 0.70},
+    {"blue", 228, 0.70},      {"indigo", 250, 0.55}, {"violet", 280, 0.55},     {"pink", 330, 0.70},
 };
 constexpr int kRampCount = sizeof(kRamps) / sizeof(kRamps[0]);
-constexpr int kGreyFirst = 5;  // grey1..grey15
-constexpr int kRampFirst = 20; // 14 ramps x 16 shades: 20..243
-constexpr int kExtraFirst = kRampFirst + kRampCount * kRampShades;
+constexpr int entriesOf(const Ramp& r) { return r.coarse ? kRampShades / 2 : kRampShades; }
+constexpr int rampFirst(int ramp)
+{
+    int first = 20; // after black, white, yellow, grey and grey1..grey15
+    for (int i = 0; i < ramp; ++i)
+        first += entriesOf(kRamps[i]);
+    return first;
+}
+constexpr int rampEntry(int ramp, int shade) { return rampFirst(ramp) + (kRamps[ramp].coarse ? shade / 2 : shade); }
+constexpr int kGreyFirst = 5; // grey1..grey15
+
+// Dimmed screens draw black at 50 % over the picture, and 8-bit builds show
+// the result as the nearest palette entry. The dark half of a ramp halves
+// into the ramp itself, but its light shades drop to muted tones that no
+// ramp holds, and without these they would turn grey. So each family of
+// light colours the backdrops use (skies, ice, sand, sunsets, dusk) gets
+// the tones its shades fall to at half brightness: hue, saturation and
+// value, the brightest channel. The pictures never pick these themselves,
+// or their own halves would need covering in turn.
+struct DimTone {
+    double hue, saturation, value;
+};
+constexpr DimTone kDimTones[] = {
+    {24, 0.50, 0.47},  {24, 0.34, 0.48},                                        // peach
+    {44, 0.50, 0.47},  {44, 0.34, 0.48},  {44, 0.20, 0.48},                     // sand, cream
+    {0, 0.72, 0.46},   {0, 0.61, 0.46},   {0, 0.50, 0.47},                      // sunset glow
+    {188, 0.50, 0.47}, {188, 0.34, 0.48}, {188, 0.20, 0.48},                    // glints, ice
+    {208, 0.58, 0.46}, {208, 0.44, 0.47}, {208, 0.31, 0.48}, {208, 0.19, 0.48}, // sky
+    {230, 0.58, 0.46}, {230, 0.44, 0.47}, {230, 0.31, 0.48}, {230, 0.19, 0.48}, // high sky, snow
+    {280, 0.50, 0.47}, {280, 0.34, 0.48}, {280, 0.20, 0.48},                    // dusk
+    {330, 0.50, 0.47}, {330, 0.34, 0.48}, {330, 0.20, 0.48},                    // pink light
+};
+constexpr int kDimFirst = rampFirst(kRampCount);
+constexpr int kDimCount = int(std::size(kDimTones));
+constexpr int kExtraFirst = kDimFirst + kDimCount;
 
 struct Extra {
     const char* name;
     Rgb colour;
 };
 constexpr Extra kExtras[] = {
-    {"red", {255, 0, 0}},      {"orange", {255, 128, 0}},     {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},
-    {"cyan", {0, 255, 255}},   {"cream", {255, 255, 160}},    {"amber", {255, 200, 0}},   {"navy", {0, 0, 128}},
-    {"rose", {255, 128, 192}}, {"chartreuse", {128, 255, 0}}, {"azure", {128, 192, 255}}, {"umber", {128, 64, 0}},
+    {"cream", {255, 255, 160}},
+    {"navy", {0, 0, 128}},
+    {"azure", {128, 192, 255}},
 };
-static_assert(kExtraFirst + sizeof(kExtras) / sizeof(kExtras[0]) == kPaletteSize);
+static_assert(kExtraFirst + std::size(kExtras) == kPaletteSize);
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -69,6 +105,14 @@ Rgb fromHsl(double h, double s, double l)
     return {channel(r + m), channel(g + m), channel(b + m)};
 }
 
+Rgb fromHsv(double h, double s, double v)
+{
+    // The same colour in lightness terms.
+    double l = v * (1 - s / 2);
+    double sl = (l <= 0 || l >= 1) ? 0 : (v - l) / std::min(l, 1 - l);
+    return fromHsl(h, sl, l);
+}
+
 std::array<Rgb, kPaletteSize> buildPalette()
 {
     std::array<Rgb, kPaletteSize> p{};
@@ -82,12 +126,14 @@ std::array<Rgb, kPaletteSize> buildPalette()
         p[kGreyFirst + k - 1] = {v, v, v};
     }
     for (int r = 0; r < kRampCount; ++r) {
-        for (int i = 0; i < kRampShades; ++i) {
+        for (int i = kRamps[r].coarse ? 1 : 0; i < kRampShades; i += kRamps[r].coarse ? 2 : 1) {
             double l = 0.06 + 0.88 * i / (kRampShades - 1);
-            p[kRampFirst + r * kRampShades + i] = fromHsl(kRamps[r].hue, kRamps[r].saturation, l);
+            p[rampEntry(r, i)] = fromHsl(kRamps[r].hue, kRamps[r].saturation, l);
         }
     }
-    int i = kExtraFirst;
+    int i = kDimFirst;
+    for (const DimTone& t : kDimTones)
+        p[i++] = fromHsv(t.hue, t.saturation, t.value);
     for (const Extra& e : kExtras)
         p[i++] = e.colour;
     return p;
@@ -122,7 +168,7 @@ std::optional<uint8_t> namedColour(std::string_view name)
         return kYellow;
     if (name == "grey")
         return kGrey;
-    for (int i = 0; i < static_cast<int>(sizeof(kExtras) / sizeof(kExtras[0])); ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kExtras)); ++i) {
         if (name == kExtras[i].name)
             return static_cast<uint8_t>(kExtraFirst + i);
     }
@@ -148,7 +194,7 @@ std::optional<uint8_t> namedColour(std::string_view name)
         return std::nullopt;
     for (int r = 0; r < kRampCount; ++r) {
         if (base == kRamps[r].name)
-            return static_cast<uint8_t>(kRampFirst + r * kRampShades + shade);
+            return static_cast<uint8_t>(rampEntry(r, shade));
     }
     return std::nullopt;
 }
@@ -163,7 +209,7 @@ uint8_t rampColour(std::string_view ramp, int shade)
     }
     for (int r = 0; r < kRampCount; ++r) {
         if (ramp == kRamps[r].name)
-            return static_cast<uint8_t>(kRampFirst + r * kRampShades + shade);
+            return static_cast<uint8_t>(rampEntry(r, shade));
     }
     throw std::invalid_argument("unknown colour ramp " + std::string(ramp));
 }
@@ -174,6 +220,8 @@ uint8_t nearestColour(Rgb c)
     int best = 1;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 1; i < kPaletteSize; ++i) {
+        if (i >= kDimFirst && i < kDimFirst + kDimCount)
+            continue;
         int d = distance2(c, p[i]);
         if (d < bestDistance) {
             bestDistance = d;

@@ -24,14 +24,15 @@ inline constexpr uint8_t kWhite = 2;
 inline constexpr uint8_t kYellow = 3;
 inline constexpr uint8_t kGrey = 4;
 
-// Hue ramps of 16 shades each, dark (0) to light (15), named "red0".."red15".
+// Hue ramps of 16 shades each, dark (0) to light (15), named "red0".."red15"
+// (two little-used ramps hold every other shade under the same 16 names).
 inline constexpr int kRampShades = 16;
 
 const std::array<Rgb, kPaletteSize>& gamePalette();
 
 // Colour names usable in picture sources: "clear", "black", "white",
 // "yellow", "grey", "grey1".."grey15" (17 steps apart), "<ramp><shade>"
-// such as "green9", and the extra pure colours ("red", "orange", ...).
+// such as "green9", and the extra colours "cream", "navy" and "azure".
 std::optional<uint8_t> namedColour(std::string_view name);
 
 // The ramp's entry for a shade clamped into 0..15.

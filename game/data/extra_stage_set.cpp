@@ -3,7 +3,7 @@
 #include "common/encoding.h"
 #include "common/paths.h"
 #include "platform/log.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <filesystem>
 #include <system_error>

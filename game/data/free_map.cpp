@@ -1,10 +1,10 @@
 #include "data/map.h"
 #include "data/tile_defs.h"
 #include "platform/log.h"
-#include "play/game_graphics.h"
+#include "platform/picture.h"
 #include "resources/animation.h"
+#include "resources/game_graphics.h"
 #include "resources/game_songs.h"
-#include "resources/picture.h"
 
 void freeMap()
 {

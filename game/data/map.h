@@ -5,8 +5,8 @@
 
 #include "data/anim_groups.h"
 #include "data/cell_grid.h"
+#include "data/game_object.h"
 #include "data/map_items.h"
-#include "play/game_object.h"
 #include "resources/animation.h"
 #include "resources/sound.h"
 

@@ -1,8 +1,8 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_refusal.h"
+#include "platform/fixed_text.h"
 #include "platform/log.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // are bound to the animations by index (resources/anim_player.h).
 #pragma once
 
-#include "play/box.h"
+#include "data/box.h"
 #include "resources/anim_player.h"
 
 #include <cstdint>

@@ -1,15 +1,15 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_background.h"
 #include "data/map_index.h"
 #include "data/map_refusal.h"
 #include "data/map_units.h"
+#include "platform/fixed_text.h"
 #include "platform/log.h"
+#include "platform/picture.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
-#include "resources/picture.h"
+#include "resources/game_graphics.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 #include "data/map_refusal.h"
 
 #include "platform/log.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 void refuseMapFile(const std::string& name, bool found)
 {

@@ -6,10 +6,6 @@
 #include "platform/log.h"
 #include "platform/video.h"
 
-bool playSound = true;
-bool playMusic = true;
-bool fullScreen = false;
-bool showFps = false;
 bool firstTime = true;
 bool animateBall = true;
 

@@ -1,10 +1,9 @@
-// The six settings flags, read from and written to "SETTINGS.DAT".
+// The six settings flags, read from and written to "SETTINGS.DAT"; the four
+// that video and sound obey live with them in platform/output_settings.h.
 #pragma once
 
-extern bool playSound;
-extern bool playMusic;
-extern bool fullScreen;
-extern bool showFps;
+#include "platform/output_settings.h"
+
 extern bool firstTime;
 extern bool animateBall;
 

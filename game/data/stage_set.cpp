@@ -1,12 +1,12 @@
 #include "data/stage_set.h"
 
 #include "common/encoding.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/unlock_file.h"
+#include "platform/fixed_text.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 #include <string>
 

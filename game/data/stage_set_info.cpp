@@ -2,10 +2,10 @@
 
 #include "common/encoding.h"
 #include "common/stage_set_format.h"
-#include "data/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 bool readStageSetInfo(const char* name, StageSetInfo& info)
 {

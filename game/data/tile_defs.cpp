@@ -1,11 +1,11 @@
 #include "data/tile_defs.h"
-#include "resources/picture.h"
+#include "platform/picture.h"
 
 #include "common/encoding.h"
 #include "common/tileset_format.h"
-#include "data/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "platform/log.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <string>
 

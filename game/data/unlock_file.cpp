@@ -5,8 +5,8 @@
 #include "common/unlock_format.h"
 #include "data/stage_set.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 #include <algorithm>
 #include <iterator>

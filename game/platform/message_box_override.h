@@ -1,5 +1,5 @@
 // Where the in-game message screen can be sent instead of being shown: when
-// set, messageBox (screens/message_box.h) hands its title and text here and
+// set, messageBox (platform/message_box.h) hands its title and text here and
 // returns at once. Tests use it to see what a loader would have shown, and
 // play without a display uses it so that no loader waits for a key.
 #pragma once

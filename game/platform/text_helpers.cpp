@@ -91,3 +91,5 @@ bool equalsIgnoreCase(const char* a, const char* b)
     }
     return *a == *b;
 }
+
+void clearBuffer(char* buffer, int n) { std::memset(buffer, 0, std::size_t(n)); }

@@ -30,3 +30,5 @@ char* pickText(bool flag, const char* a, const char* b);
 void toUpper(char* text);
 // True when both texts are equal after upper-casing a-z.
 bool equalsIgnoreCase(const char* a, const char* b);
+// Zeroes the first n bytes of buffer.
+void clearBuffer(char* buffer, int n);

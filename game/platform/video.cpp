@@ -1,11 +1,11 @@
 #include "video.h"
 
 #include "build_config.h"
-#include "data/settings.h"
 #include "fps.h"
 #include "log.h"
-#include "resources/font.h"
-#include "resources/picture.h"
+#include "platform/font.h"
+#include "platform/output_settings.h"
+#include "platform/picture.h"
 #include "system_message.h"
 
 #include <cerrno>

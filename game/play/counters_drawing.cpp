@@ -1,10 +1,10 @@
 #include "play/counters_drawing.h"
 
+#include "platform/font.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
 #include "play/play_globals.h"
-#include "resources/font.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 

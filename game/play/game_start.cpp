@@ -1,7 +1,7 @@
 #include "play/game_start.h"
 
-#include "data/fixed_text.h"
 #include "data/stage_set.h"
+#include "platform/fixed_text.h"
 #include "play/play_globals.h"
 #include "play/stage_start.h"
 

@@ -1,14 +1,14 @@
 #include "play/headless_play.h"
 
-#include "data/fixed_text.h"
 #include "data/map.h"
+#include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box_override.h"
-#include "play/game_graphics.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 

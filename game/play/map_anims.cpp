@@ -21,7 +21,9 @@ void shareMapAnims(Map& map)
 {
     map.tileAnims.group(map.mapTiles.get(), map.mapTileCount, &Tile::anim);
     map.bonusAnims.group(map.bonuses.get(), map.bonusCount, &Bonus::anim);
-    map_index_detail::indexDrawnTiles(map);
+    // Where tiles are drawn changes only with the map; a restart keeps it.
+    if (!map.drawGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
+        map_index_detail::indexDrawnTiles(map);
 }
 
 void settleMapAnims(Map& map)

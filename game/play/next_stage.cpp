@@ -1,9 +1,9 @@
 #include "play/next_stage.h"
 
 #include "data/extra_stage_set.h"
-#include "data/fixed_text.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
+#include "platform/fixed_text.h"
 #include "platform/text_helpers.h"
 #include "play/extra_stages.h"
 #include "play/play_globals.h"

@@ -1,14 +1,14 @@
 #include "play/overlay_drawing.h"
 
-#include "data/demo_files.h"
 #include "data/map.h"
+#include "platform/font.h"
 #include "platform/text_helpers.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
+#include "play/demo_files.h"
 #include "play/float_to_int.h"
-#include "play/game_graphics.h"
 #include "play/play_globals.h"
-#include "resources/font.h"
+#include "resources/game_graphics.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the rectangle that every contact test compares.
 #pragma once
 
+#include "data/box.h"
+#include "data/game_object.h"
 #include "platform/utilities.h"
-#include "play/box.h"
 #include "play/float_to_int.h"
-#include "play/game_object.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "play/play_step.h"
 
 #include "common/demo_file.h"
-#include "data/clear_time.h"
 #include "data/map.h"
 #include "platform/timer.h"
 #include "play/ball.h"
 #include "play/camera.h"
+#include "play/clear_time.h"
 #include "play/game_state.h"
 #include "play/motion.h"
 #include "play/play_globals.h"

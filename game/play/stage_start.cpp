@@ -5,12 +5,12 @@
 #include "play/ball.h"
 #include "play/camera.h"
 #include "play/enemy_respawn.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "resources/animation.h"
+#include "resources/game_graphics.h"
 #include "resources/sound_effects.h"
 
 bool stageReady = false;

@@ -3,8 +3,8 @@
 // current map and its left and right edges.
 #pragma once
 
-#include "play/box.h"
-#include "play/game_object.h"
+#include "data/box.h"
+#include "data/game_object.h"
 
 // Against each tile's body (everything below its top line).
 bool hitsTileBody(const Box& box, GameObject& obj);

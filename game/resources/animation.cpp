@@ -3,8 +3,8 @@
 #include "common/animation_format.h"
 #include "common/encoding.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 #include <algorithm>
 #include <limits>

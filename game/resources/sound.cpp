@@ -1,7 +1,7 @@
 #include "sound.h"
 
-#include "data/fixed_text.h"
-#include "data/settings.h"
+#include "platform/fixed_text.h"
+#include "platform/output_settings.h"
 
 bool soundAvailable = false;
 

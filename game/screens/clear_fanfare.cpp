@@ -1,6 +1,7 @@
 #include "screens/clear_fanfare.h"
 
 #include "data/map.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
 #include "play/ball.h"
@@ -8,7 +9,6 @@
 #include "play/float_to_int.h"
 #include "play/play_globals.h"
 #include "play/world_drawing.h"
-#include "resources/font.h"
 #include "resources/game_songs.h"
 
 namespace {

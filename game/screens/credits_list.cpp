@@ -3,13 +3,13 @@
 #include "screens/front_end.h"
 
 #include "data/map.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/particles.h"
-#include "resources/font.h"
 #include "screens/menu_backdrop.h"
 #include "screens/pulse_counter.h"
 

@@ -1,17 +1,17 @@
 #include "screens/demo_name_entry.h"
 
-#include "data/demo_files.h"
 #include "data/statistics.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
-#include "resources/font.h"
+#include "play/demo_files.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
-#include "screens/message_box.h"
 
 #include <allegro.h>
 
@@ -88,8 +88,6 @@ private:
 };
 
 } // namespace
-
-void clearBuffer(char* buffer, int n) { std::memset(buffer, 0, std::size_t(n)); }
 
 char readTypedKey(int32_t keyState[kTypedKeyCount])
 {

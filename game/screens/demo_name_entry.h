@@ -21,5 +21,3 @@ char readTypedKey(int32_t keyState[kTypedKeyCount]);
 
 // True while ENTER, BACKSPACE, ESC or SPACE is down or any action is pressed.
 bool anyConfirmKey();
-
-void clearBuffer(char* buffer, int n);

@@ -1,8 +1,8 @@
 #include "screens/dim_bitmap.h"
 
+#include "platform/picture.h"
 #include "platform/translucency.h"
-#include "play/game_graphics.h"
-#include "resources/picture.h"
+#include "resources/game_graphics.h"
 
 void dimBitmap(BITMAP* b) { drawTranslucent(b, overlayBitmap, 0, 0, 128); }
 

@@ -4,10 +4,10 @@
 #include "platform/held_flag.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
-#include "play/fades.h"
 #include "screens/ending_frame.h"
 #include "screens/ending_resources.h"
 #include "screens/ending_scene.h"
+#include "screens/fades.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,6 @@
 #include "screens/ending_credits.h"
 
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "screens/ending_frame.h"
 
+#include "platform/font.h"
 #include "platform/translucency.h"
-#include "play/game_graphics.h"
-#include "resources/font.h"
+#include "resources/game_graphics.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "screens/ending_resources.h"
 
-#include "resources/picture.h"
+#include "platform/picture.h"
 #include "screens/ending_credits.h"
 
 namespace {

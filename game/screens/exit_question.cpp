@@ -1,8 +1,8 @@
 #include "screens/exit_question.h"
 
+#include "platform/font.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "screens/menu.h"
 
 namespace {

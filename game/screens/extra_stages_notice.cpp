@@ -1,10 +1,10 @@
 #include "screens/extra_stages_notice.h"
 
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 

@@ -4,10 +4,10 @@
 #include "screens/front_end.h"
 
 #include "data/settings.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 

@@ -1,9 +1,9 @@
 #include "screens/hand_made_menu.h"
 
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "resources/sound_effects.h"
 #include "screens/menu_backdrop.h"
 

@@ -3,7 +3,7 @@
 #include "screens/front_end.h"
 
 #include "data/statistics.h"
-#include "resources/picture.h"
+#include "platform/picture.h"
 #include "resources/sound.h"
 #include "screens/hand_made_menu.h"
 #include "screens/menu_backdrop.h"

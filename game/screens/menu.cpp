@@ -1,7 +1,7 @@
 #include "screens/menu.h"
 
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "screens/message_box.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 // whatever the caller left in virtualScreen and returns the choice.
 #pragma once
 
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include <cstdint>
 #include <memory>

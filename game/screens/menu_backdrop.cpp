@@ -1,7 +1,7 @@
 #include "screens/menu_backdrop.h"
 
 #include "platform/video.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 
 int32_t menuScrollX = 0;
 

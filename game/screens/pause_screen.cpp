@@ -1,13 +1,13 @@
 #include "screens/pause_screen.h"
 
 #include "data/map.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
-#include "play/screen_snapshot.h"
-#include "resources/font.h"
 #include "screens/dim_bitmap.h"
+#include "screens/screen_snapshot.h"
 
 #include <allegro.h>
 

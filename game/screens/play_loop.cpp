@@ -7,13 +7,13 @@
 #include "platform/video.h"
 #include "play/ball.h"
 #include "play/counters_drawing.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
 #include "play/overlay_drawing.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
+#include "resources/game_graphics.h"
 #include "screens/shown_play_sequences.h"
 
 namespace {

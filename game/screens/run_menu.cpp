@@ -7,8 +7,8 @@
 #include "platform/input.h"
 #include "platform/input_state.h"
 #include "platform/video.h"
-#include "play/screen_snapshot.h"
 #include "resources/sound_effects.h"
+#include "screens/screen_snapshot.h"
 
 #include <allegro.h>
 

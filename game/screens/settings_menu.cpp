@@ -4,9 +4,9 @@
 
 #include "data/settings.h"
 #include "data/stage_set.h"
+#include "platform/font.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "resources/game_songs.h"
 #include "screens/hand_made_menu.h"
 #include "screens/menu_backdrop.h"

@@ -1,13 +1,13 @@
 #include "screens/shown_play_sequences.h"
 
 #include "platform/timer.h"
-#include "play/fades.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 #include "screens/clear_fanfare.h"
 #include "screens/demo_name_entry.h"
 #include "screens/ending.h"
 #include "screens/exit_question.h"
 #include "screens/extra_stages_notice.h"
+#include "screens/fades.h"
 #include "screens/pause_screen.h"
 #include "screens/unlock_notice.h"
 

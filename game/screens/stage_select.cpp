@@ -5,13 +5,13 @@
 
 #include "data/stage_set.h"
 #include "data/unlock_file.h"
+#include "platform/font.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "play/stage_start.h"
-#include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
-#include "screens/message_box.h"
 #include "screens/play_loop.h"
 #include "screens/stage_list.h"
 

@@ -5,12 +5,12 @@
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "data/unlock_file.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/text_helpers.h"
 #include "platform/video.h"
-#include "resources/font.h"
 #include "screens/dim_bitmap.h"
 #include "screens/menu_backdrop.h"
 

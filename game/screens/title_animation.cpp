@@ -3,10 +3,10 @@
 #include "screens/front_end.h"
 
 #include "platform/frame_loop.h"
+#include "platform/picture.h"
 #include "platform/video.h"
-#include "play/fades.h"
-#include "resources/picture.h"
 #include "resources/sound_effects.h"
+#include "screens/fades.h"
 
 #include <allegro.h>
 

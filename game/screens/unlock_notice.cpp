@@ -1,11 +1,11 @@
 #include "screens/unlock_notice.h"
 
 #include "data/stage_set.h"
+#include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
-#include "play/screen_snapshot.h"
-#include "resources/font.h"
 #include "resources/sound_effects.h"
+#include "screens/screen_snapshot.h"
 
 #include <allegro.h>
 

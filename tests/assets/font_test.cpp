@@ -2,7 +2,7 @@
 // fixed text of the game fitting where it is drawn.
 #include "game_folder.h"
 
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game_folder.h"
 
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"
@@ -77,8 +77,10 @@ StageSet readStageSet(const std::string& name)
     for (int32_t g = 0; g < groups && !in.ended(); ++g) {
         set.groupNames.push_back(in.readString());
         const int32_t maps = in.readInt();
-        for (int32_t m = 0; m < maps && !in.ended(); ++m)
+        for (int32_t m = 0; m < maps && !in.ended(); ++m) {
             set.mapFiles.push_back(in.readString());
+            set.mapGroups.push_back(set.groupNames.size() - 1);
+        }
     }
     return set;
 }

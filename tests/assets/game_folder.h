@@ -32,6 +32,7 @@ struct StageSet {
     std::string author;
     std::vector<std::string> groupNames;
     std::vector<std::string> mapFiles;
+    std::vector<size_t> mapGroups; // for each map file, its group's index
 };
 StageSet readStageSet(const std::string& name);
 inline const std::vector<std::string> kStageSets = {"DEFAULT.STG", "pomreldata.dat"};

@@ -2,8 +2,8 @@
 // at the size it needs, and backdrops opaque.
 #include "game_folder.h"
 
-#include "play/game_graphics.h"
 #include "resources/animation.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

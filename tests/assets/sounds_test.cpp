@@ -1,5 +1,5 @@
-// The nine sound effects load with Allegro as PCM mono, and the seven songs
-// load in libopenmpt as Impulse Tracker modules that sound and loop.
+// The nine sound effects load with Allegro as PCM mono, and the songs load
+// in libopenmpt as Impulse Tracker modules that sound, loop and never clip.
 #include "game_folder.h"
 
 #include "../support/module_metadata.h"
@@ -32,16 +32,20 @@ Module openModule(const std::vector<uint8_t>& bytes)
                                                      nullptr, nullptr, nullptr));
 }
 
-// Root mean square of the mix, one value per second of playing.
-std::vector<double> loudnessPerSecond(openmpt_module* m, double seconds)
+// Root mean square of the mix, one value per second of playing; `peak`
+// takes the loudest sample met.
+std::vector<double> loudnessPerSecond(openmpt_module* m, double seconds, int* peak = nullptr)
 {
     std::vector<double> levels;
     std::vector<int16_t> buffer(kRate * 2);
     for (int s = 0; s < int(std::ceil(seconds)); ++s) {
         size_t frames = openmpt_module_read_interleaved_stereo(m, kRate, kRate, buffer.data());
         double sum = 0;
-        for (size_t i = 0; i < frames * 2; ++i)
+        for (size_t i = 0; i < frames * 2; ++i) {
             sum += double(buffer[i]) * buffer[i];
+            if (peak)
+                *peak = std::max(*peak, std::abs(int(buffer[i])));
+        }
         levels.push_back(frames ? std::sqrt(sum / double(frames * 2)) : 0.0);
     }
     return levels;
@@ -72,7 +76,8 @@ TEST(Sounds, EveryEffectLoadsAsPcmMono)
 
 TEST(Sounds, EverySongIsAnItModuleThatSoundsAndLoops)
 {
-    for (const char* name : {"wander.it", "TROPICAL.IT", "DESERT.IT", "CAVE.IT", "ICE.IT", "S.IT", "COMPLETE.IT"}) {
+    for (const char* name : {"wander.it", "TROPICAL.IT", "DESERT.IT", "CAVE.IT", "ICE.IT", "STORM.IT", "FINAL.IT",
+                             "S.IT", "COMPLETE.IT"}) {
         SCOPED_TRACE(name);
         const std::vector<uint8_t> bytes = readGameFile(std::string("MUSIC\\") + name);
         ASSERT_FALSE(bytes.empty());
@@ -95,10 +100,13 @@ TEST(Sounds, EverySongIsAnItModuleThatSoundsAndLoops)
             EXPECT_GT(frames, 0u);
             EXPECT_TRUE(std::all_of(rest.begin(), rest.begin() + long(frames * 2), [](int16_t v) { return v == 0; }));
         } else {
-            // Music from start to end: no second of silence.
-            const auto levels = loudnessPerSecond(m.get(), length - 1);
+            // Music from start to end: no second of silence, and no
+            // sample at full scale, where the mix would have clipped.
+            int peak = 0;
+            const auto levels = loudnessPerSecond(m.get(), length - 1, &peak);
             for (size_t s = 0; s < levels.size(); ++s)
                 EXPECT_GT(levels[s], 300) << "second " << s;
+            EXPECT_LT(peak, 32000);
         }
         // At the end the module goes round again.
         openmpt_module_set_repeat_count(m.get(), -1);

@@ -5,8 +5,8 @@
 #include "game_folder.h"
 
 #include "data/map.h"
+#include "platform/font.h"
 #include "platform/utilities.h"
-#include "resources/font.h"
 
 #include "common/map_format.h"
 #include "common/paths.h"

@@ -8,12 +8,12 @@
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
-#include "data/demo_files.h"
 #include "data/map.h"
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
+#include "play/demo_files.h"
 #include "play/play_globals.h"
 #include "resources/sound.h"
 #include "resources/sound_effects.h"

@@ -12,6 +12,7 @@
 #include "play/play_globals.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +30,9 @@ struct KeptDemo {
     int32_t gold;
     bool cupFound;
 };
+
+// Test lists show the file, not the record's bytes.
+void PrintTo(const KeptDemo& demo, std::ostream* os) { *os << demo.file; }
 
 // The cleared run meets every sort of tile and both enemies and takes every
 // pick-up; the lost one lands on the evil enemy after a stop and a turn.

@@ -6,10 +6,10 @@
 #include "../game/game_folder.h"
 #include "../sound/recording_sound_library.h"
 
+#include "platform/font.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
-#include "resources/font.h"
+#include "resources/game_graphics.h"
 #include "resources/sound.h"
 
 #include <allegro.h>

@@ -1,4 +1,4 @@
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

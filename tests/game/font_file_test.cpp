@@ -1,6 +1,6 @@
 #include "common/encoding.h"
-#include "resources/font.h"
-#include "screens/message_box.h"
+#include "platform/font.h"
+#include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 

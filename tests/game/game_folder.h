@@ -5,7 +5,7 @@
 #include "../support/log_lines.h"
 #include "../support/scratch_folder.h"
 #include "platform/log.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "input_script.h"
 #include "platform/build_config.h"
-#include "screens/message_box.h"
-#include "screens/text_wrap.h"
+#include "platform/message_box.h"
+#include "platform/text_wrap.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

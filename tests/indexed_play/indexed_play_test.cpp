@@ -8,30 +8,24 @@
 
 #include "common/map_format.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
 #include "data/map_index.h"
 #include "data/stage_set.h"
-#include "data/statistics.h"
-#include "platform/input_state.h"
 #include "platform/random_numbers.h"
-#include "platform/timer.h"
 #include "platform/video.h"
 #include "play/ball.h"
-#include "play/camera.h"
-#include "play/game_graphics.h"
 #include "play/game_state.h"
+#include "play/headless_play.h"
 #include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
-#include "play/play_step.h"
-#include "play/stage_start.h"
 #include "play/world_drawing.h"
-#include "screens/message_box.h"
+#include "resources/game_graphics.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -41,8 +35,6 @@
 #include <fstream>
 
 namespace {
-
-constexpr int32_t kTrainingBalls = 99;
 
 // FNV-1a over the bytes of every value given.
 class StateHash {
@@ -117,6 +109,7 @@ uint64_t playStateHash()
     h.add(stageClear);
     h.add(quitRequested);
     h.add(inputIndex);
+    h.add(randomState);
     return h.hash;
 }
 
@@ -136,11 +129,11 @@ uint64_t screenHash()
 class Steering {
 public:
     explicit Steering(uint32_t seed) : state(seed * 2654435761u + 1) {}
-    int next()
+    uint8_t next()
     {
         if (left == 0) {
             const uint32_t r = draw();
-            key = r % 20 < 11 ? KEY_RIGHT : r % 20 < 16 ? KEY_LEFT : 0;
+            key = r % 20 < 11 ? STEER_RIGHT : r % 20 < 16 ? STEER_LEFT : STEER_NONE;
             left = 5 + int(draw() % 90);
         }
         --left;
@@ -154,7 +147,7 @@ private:
         return state >> 8;
     }
     uint32_t state;
-    int key = 0;
+    uint8_t key = STEER_NONE;
     int left = 0;
 };
 
@@ -167,13 +160,13 @@ struct Reached {
     int deaths = 0;
     int clears = 0;
 
-    void afterStep(const Ball& before, StepResult result)
+    void afterStep(const Ball& before, AttemptEnd end)
     {
         jumps += !before.jumping && ball.jumping;
         deaths += before.alive && !ball.alive;
         teleports +=
             ball.alive && before.alive && (std::abs(ball.x - before.x) > 32 || std::abs(ball.y - before.y) > 40);
-        clears += result == StepResult::cleared;
+        clears += end == AttemptEnd::cleared;
         for (int32_t i = 0; i < mapEnemyCount; ++i)
             enemyHits +=
                 mapEnemies[i].anim.sequence == 1 && mapEnemies[i].anim.frame == 0 && mapEnemies[i].anim.ticksLeft > 0;
@@ -187,95 +180,50 @@ void walkWholeTable(int32_t count, const std::function<void(int32_t)>& visit)
         visit(i);
 }
 
-int installInterrupt(void (*)(), long) { return 0; }
-void removeInterrupt(void (*)()) {}
-
 class IndexedPlay : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
         clear_bitmap(virtualScreen);
-        clear_bitmap(vScreen);
-        messageBoxOverride = [](const char* title, const char* text) {
-            ADD_FAILURE() << title << ": " << text;
-            return 0;
-        };
-        setTimerInterruptCalls({installInterrupt, removeInterrupt});
-        // Fades and the clear wait for ticks: every frame they show brings one.
-        framePresentedHook = [] { tickCounter += 1; };
         loadGameGraphics();
     }
 
     static void TearDownTestSuite()
     {
         mapIndexOverride = nullptr;
-        setInputSource({});
-        framePresentedHook = nullptr;
-        messageBoxOverride = nullptr;
-        setTimerInterruptCalls({});
         freeMap();
         destroy_bitmap(virtualScreen);
-        destroy_bitmap(vScreen);
-        virtualScreen = vScreen = nullptr;
+        virtualScreen = nullptr;
     }
 
-    // As the loop begins a training attempt: 99 balls, a lost ball starts
-    // the stage again, a clear ends the attempt.
-    static void startAttempt(const std::string& mapFile)
-    {
-        trainingMode = true;
-        inputMode = INPUT_PLAY;
-        countStats = false;
-        storeText(currentMapFile, mapFile.c_str());
-        ASSERT_TRUE(startStage()) << mapFile;
-        newGameProgress();
-        storeBallConstants(ball);
-        progress.lives = kTrainingBalls;
-        quitRequested = false;
-    }
-
-    // The state after each of `steps` steps; a cleared or ended attempt starts again.
+    // The state after each of `steps` steps of headless attempts, each
+    // started again when the one before has ended (cleared or lost).
     static std::vector<uint64_t> play(const std::string& mapFile, uint32_t seed, int32_t steps, bool wholeTables)
     {
         mapIndexOverride = wholeTables ? walkWholeTable : nullptr;
         seedRandom(seed);
         Steering steering(seed);
-        int key = 0;
-        setInputSource([&key](InputSnapshot& s) {
-            s = InputSnapshot{};
-            if (key)
-                s.keys[std::size_t(key)] = true;
-        });
         std::vector<uint64_t> hashes;
         hashes.reserve(std::size_t(steps));
         // Nothing is left over from the run before.
         ball = Ball();
         progress = Progress{};
         gameState = GameState{};
-        stageClear = false;
         currentMap.camX = currentMap.camY = 0;
-        endFreeLook(currentMap);
-        startAttempt(mapFile);
-        PlayControls controls;
+        EXPECT_TRUE(startAttempt(mapFile)) << mapFile;
         for (int32_t i = 0; i < steps; ++i) {
-            key = steering.next();
-            tickCounter.store(1);
-            pollInput();
             const Ball before = ball;
-            const StepResult result = playStep(controls);
+            const AttemptResult result = stepAttempt(steering.next());
             hashes.push_back(playStateHash());
             // What the world looks like now and then: the tiles shown, and how.
             if (i % 8 == 0) {
                 drawWorld(currentMap);
                 hashes.push_back(screenHash());
             }
-            reached.afterStep(before, result);
-            if (result != StepResult::goOn) {
+            reached.afterStep(before, result.end);
+            if (result.end != AttemptEnd::running)
                 startAttempt(mapFile);
-                controls = PlayControls{};
-            }
         }
         mapIndexOverride = nullptr;
         return hashes;
@@ -354,29 +302,35 @@ TEST_F(IndexedPlay, EveryInstalledStagePlaysAsWithTheWholeTables)
 }
 
 // Stages of 10k to 200k tiles made of copies of the installed stage with the
-// most tiles, with extra tiles left, right, above and below the map. Only the
-// copies near the start keep their enemies, so that walking the whole tables
-// stays affordable.
+// most tiles of those with enemies, with extra tiles left, right, above and
+// below the map. Only the copy the ball starts in keeps its enemies, so that
+// walking the whole tables stays affordable.
 TEST_F(IndexedPlay, BigStagesPlayAsWithTheWholeTables)
 {
-    ASSERT_TRUE(loadStageSet("DEFAULT.STG"));
     pomrel::MapFile biggest;
-    for (int32_t i = 0; i < stageCount; ++i) {
-        pomrel::MapFile m = installedMap(mapFiles[i]);
-        if (m.tiles.size() > biggest.tiles.size())
-            biggest = m;
+    for (const std::string& set : installedStageSets()) {
+        ASSERT_TRUE(loadStageSet(set.c_str())) << set;
+        for (int32_t i = 0; i < stageCount; ++i) {
+            pomrel::MapFile m = installedMap(mapFiles[i]);
+            if (!m.enemies.empty() && m.tiles.size() > biggest.tiles.size())
+                biggest = m;
+        }
     }
-    ASSERT_GT(biggest.tiles.size(), 0u);
+    ASSERT_GT(biggest.tiles.size(), 0u) << "no installed stage has enemies";
 
     struct Size {
         int32_t tiles;
         int32_t steps;
     };
     for (const Size& size : {Size{10000, 1500}, Size{50000, 500}, Size{200000, 150}}) {
-        int32_t copies = 1;
-        while (int64_t(copies) * copies * int64_t(biggest.tiles.size()) < size.tiles)
-            ++copies;
-        pomrel::MapFile big = tiled_map::tiled(biggest, copies, copies, 3);
+        // As square as the largest map a loader takes allows.
+        const int32_t copies = int32_t((size.tiles + biggest.tiles.size() - 1) / biggest.tiles.size());
+        int32_t across = 1;
+        while (across * across < copies && (across + 1) * biggest.width <= pomrel::kMaxMapSide)
+            ++across;
+        const int32_t down = (copies + across - 1) / across;
+        pomrel::MapFile big = tiled_map::tiled(biggest, across, down, 1);
+        ASSERT_LE(big.height, pomrel::kMaxMapSide);
         for (int32_t off : {-3, -1})
             big.tiles.push_back({off, 5, pomrel::TILE_PLAIN});
         big.tiles.push_back({big.width + 2, big.height - 3, pomrel::TILE_DEADLY});
@@ -388,6 +342,37 @@ TEST_F(IndexedPlay, BigStagesPlayAsWithTheWholeTables)
         SCOPED_TRACE(std::to_string(big.tiles.size()) + " tiles, " + std::to_string(big.enemies.size()) + " enemies");
         expectSamePlay(file, 3, size.steps);
     }
+}
+
+// The tiles' animations step in groups; a snapshot must still carry each
+// tile's state, and a restored one must go on from there.
+TEST_F(IndexedPlay, ARestoredSnapshotShowsTheTilesAsTheyWere)
+{
+    ASSERT_TRUE(loadStageSet("DEFAULT.STG"));
+    seedRandom(5);
+    ASSERT_TRUE(startAttempt(mapFiles[0]));
+    const auto shownAnims = [] {
+        std::vector<std::array<int32_t, 4>> shown;
+        for (int32_t i = 0; i < currentMap.mapTileCount; ++i) {
+            const AnimPlayer a = shownTileAnim(currentMap, i);
+            shown.push_back({a.sequence, a.frame, a.ticksLeft, a.running});
+        }
+        for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
+            const AnimPlayer a = shownBonusAnim(currentMap, i);
+            shown.push_back({a.sequence, a.frame, a.ticksLeft, a.running});
+        }
+        return shown;
+    };
+    for (int i = 0; i < 37; ++i)
+        stepAttempt(STEER_NONE);
+    const AttemptSnapshot snapshot = saveAttempt();
+    for (int i = 0; i < 23; ++i)
+        stepAttempt(STEER_NONE);
+    const auto later = shownAnims();
+    restoreAttempt(snapshot);
+    for (int i = 0; i < 23; ++i)
+        stepAttempt(STEER_NONE);
+    EXPECT_TRUE(shownAnims() == later);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "map_fixture.h"
 
 #include "common/demo_file.h"
-#include "data/demo_files.h"
 #include "data/map.h"
+#include "play/demo_files.h"
 
 #include <cstring>
 #include <filesystem>

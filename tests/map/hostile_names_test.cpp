@@ -7,10 +7,10 @@
 #include "common/demo_file.h"
 #include "common/encoding.h"
 #include "common/stage_set_format.h"
-#include "data/demo_files.h"
 #include "data/map.h"
 #include "data/stage_set.h"
 #include "data/tile_defs.h"
+#include "play/demo_files.h"
 #include "play/play_globals.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "platform/log.h"
-#include "play/game_graphics.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
+#include "resources/game_graphics.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "common/encoding.h"
 #include "data/map.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
 
 #include <gmock/gmock.h>
 

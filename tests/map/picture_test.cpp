@@ -4,7 +4,7 @@
 #include "map_fixture.h"
 
 #include "../support/bmp_bytes.h"
-#include "resources/picture.h"
+#include "platform/picture.h"
 
 #include <algorithm>
 #include <fstream>

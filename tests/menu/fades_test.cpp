@@ -3,8 +3,8 @@
 #include "platform/build_config.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
-#include "play/fades.h"
-#include "play/game_graphics.h"
+#include "resources/game_graphics.h"
+#include "screens/fades.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

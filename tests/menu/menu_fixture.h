@@ -6,11 +6,11 @@
 
 #include "data/settings.h"
 #include "platform/build_config.h"
+#include "platform/message_box.h"
 #include "platform/video.h"
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
 #include "screens/menu.h"
-#include "screens/message_box.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

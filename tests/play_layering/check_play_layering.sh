@@ -15,7 +15,7 @@ fi
 
 # The headers of the step's state, with every header of the game that they
 # include, followed to the end.
-state_headers=(play/ball.h play/game_object.h data/map_items.h data/anim_groups.h play/particles.h play/game_state.h
+state_headers=(play/ball.h data/game_object.h data/map_items.h data/anim_groups.h play/particles.h play/game_state.h
                play/play_globals.h play/play_controls.h play/play_sequences.h play/headless_play.h
                platform/random_numbers.h)
 declare -A seen=()

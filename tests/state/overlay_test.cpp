@@ -1,12 +1,12 @@
 #include "state_fixture.h"
 
+#include "platform/font.h"
 #include "platform/text_helpers.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/counters_drawing.h"
-#include "play/game_graphics.h"
 #include "play/overlay_drawing.h"
-#include "resources/font.h"
+#include "resources/game_graphics.h"
 
 #include <cstring>
 

@@ -11,8 +11,8 @@
 #include "../play/play_fixture.h"
 #include "../sound/recording_sound_library.h"
 
-#include "data/demo_files.h"
 #include "data/statistics.h"
+#include "play/demo_files.h"
 #include "play/game_state.h"
 #include "play/particles.h"
 #include "play/play_globals.h"

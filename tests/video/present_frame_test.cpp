@@ -1,5 +1,5 @@
+#include "platform/font.h"
 #include "platform/ticks.h"
-#include "resources/font.h"
 #include "video_state.h"
 
 #include <string>

@@ -17,13 +17,13 @@
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "platform/input_state.h"
+#include "platform/message_box.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/game_graphics.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
+#include "resources/game_graphics.h"
 #include "resources/sound.h"
-#include "screens/message_box.h"
 #include "screens/play_loop.h"
 
 #include <allegro.h>

@@ -1,7 +1,7 @@
 #include "allegro_sound_library.h"
 
 #include "common/encoding.h"
-#include "resources/memory_packfile.h"
+#include "platform/memory_packfile.h"
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>

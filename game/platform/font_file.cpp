@@ -1,9 +1,9 @@
-#include "resources/font.h"
+#include "platform/font.h"
 
 #include "common/encoding.h"
 #include "common/font_format.h"
 #include "common/paths.h"
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "resources/font.h"
+#include "platform/font.h"
 
-#include "resources/picture.h"
+#include "platform/picture.h"
 
 BitmapFont gameFont;
 

@@ -1,4 +1,4 @@
-#include "screens/shadow_text.h"
+#include "platform/shadow_text.h"
 
 void drawShadowText(BITMAP* bitmap, const char* text, int x, int y)
 {

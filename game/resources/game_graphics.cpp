@@ -1,5 +1,5 @@
-#include "play/game_graphics.h"
-#include "resources/picture.h"
+#include "resources/game_graphics.h"
+#include "platform/picture.h"
 
 #include "platform/translucency.h"
 #include "resources/animation.h"

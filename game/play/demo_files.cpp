@@ -1,13 +1,13 @@
-#include "data/demo_files.h"
+#include "play/demo_files.h"
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
 #include "common/paths.h"
-#include "data/fixed_text.h"
 #include "data/map.h"
+#include "platform/fixed_text.h"
+#include "platform/message_box.h"
 #include "platform/text_helpers.h"
 #include "play/play_globals.h"
-#include "screens/message_box.h"
 
 #include <algorithm>
 #include <cstring>

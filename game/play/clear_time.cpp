@@ -1,4 +1,4 @@
-#include "data/clear_time.h"
+#include "play/clear_time.h"
 
 #include "data/map.h"
 #include "play/play_globals.h"

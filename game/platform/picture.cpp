@@ -1,10 +1,10 @@
-#include "resources/picture.h"
+#include "platform/picture.h"
 
 #include "common/bmp_check.h"
 #include "common/file_reading.h"
 #include "common/paths.h"
 #include "platform/log.h"
-#include "resources/memory_packfile.h"
+#include "platform/memory_packfile.h"
 
 #include <algorithm>
 #include <optional>

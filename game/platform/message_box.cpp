@@ -1,12 +1,12 @@
-#include "screens/message_box.h"
+#include "platform/message_box.h"
 
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
+#include "platform/shadow_text.h"
+#include "platform/text_wrap.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "screens/shadow_text.h"
-#include "screens/text_wrap.h"
 
 #include <string>
 

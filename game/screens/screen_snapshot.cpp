@@ -1,4 +1,4 @@
-#include "play/screen_snapshot.h"
+#include "screens/screen_snapshot.h"
 
 #include "platform/video.h"
 

@@ -1,13 +1,13 @@
-#include "play/fades.h"
+#include "screens/fades.h"
 
 #include "data/map.h"
 #include "platform/frame_loop.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/counters_drawing.h"
-#include "play/game_graphics.h"
-#include "play/screen_snapshot.h"
 #include "play/world_drawing.h"
+#include "resources/game_graphics.h"
+#include "screens/screen_snapshot.h"
 
 #include <allegro.h>
 

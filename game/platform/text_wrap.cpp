@@ -1,4 +1,4 @@
-#include "screens/text_wrap.h"
+#include "platform/text_wrap.h"
 
 namespace {
 

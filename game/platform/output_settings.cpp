@@ -1,0 +1,6 @@
+#include "platform/output_settings.h"
+
+bool playSound = true;
+bool playMusic = true;
+bool fullScreen = false;
+bool showFps = false;

@@ -1,0 +1,96 @@
+// 8-bit builds dim a screen by drawing black at 50 % through the
+// translucency table, which shows each blend as the nearest palette entry.
+// The palette must hold, near half of every colour a backdrop uses, an entry
+// of the same hue: without one a dimmed sky turns grey.
+#include "game_folder.h"
+
+#include "common/paths.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace assets_test;
+
+namespace {
+
+struct Colour {
+    double r, g, b;
+};
+
+Colour storedEntry(const StoredBitmap& bmp, int i)
+{
+    return {double(bmp.palette[size_t(i) * 4 + 2]), double(bmp.palette[size_t(i) * 4 + 1]),
+            double(bmp.palette[size_t(i) * 4])};
+}
+
+double chroma(Colour c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+double hueDegrees(Colour c)
+{
+    const double hi = std::max({c.r, c.g, c.b}), span = chroma(c);
+    double h = 0;
+    if (hi == c.r)
+        h = std::fmod((c.g - c.b) / span + 6, 6.0);
+    else if (hi == c.g)
+        h = (c.b - c.r) / span + 2;
+    else
+        h = (c.r - c.g) / span + 4;
+    return h * 60;
+}
+
+double hueDistance(Colour a, Colour b)
+{
+    // A grey has no hue: as far off as can be.
+    if (chroma(b) < 8)
+        return 180;
+    const double d = std::fabs(hueDegrees(a) - hueDegrees(b));
+    return std::min(d, 360 - d);
+}
+
+double distance(Colour a, Colour b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+} // namespace
+
+TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHue)
+{
+    // The table as the game builds it, over the ball sheet's palette.
+    PALETTE pal;
+    BITMAP* sheet = load_bmp(pomrel::resolvePath("BITMAP\\GENERAL\\POMREL.BMP").c_str(), pal);
+    ASSERT_NE(sheet, nullptr);
+    destroy_bitmap(sheet);
+    static COLOR_MAP table;
+    create_trans_table(&table, pal, 128, 128, 128, nullptr);
+    const int black = bestfit_color(pal, 0, 0, 0);
+    const StoredBitmap ball = readStoredBitmap("BITMAP\\GENERAL\\POMREL.BMP");
+
+    // Bounds: the blend's entry lies within 36 of the true half (of 441, the
+    // length of the colour cube's diagonal) and, where the half has a hue
+    // worth the name (its channels spread by 30 or more), within 25 degrees
+    // of it. Colours covering fewer than 100 pixels of a backdrop (a glint,
+    // a speck) are left out; they are gone in the dithering anyway.
+    for (const std::string& file : filesIn("BITMAP\\BG")) {
+        const StoredBitmap bmp = readStoredBitmap("BITMAP\\BG\\" + file);
+        std::map<int, int> uses;
+        for (uint8_t p : bmp.pixels)
+            ++uses[p];
+        for (const auto& [index, count] : uses) {
+            if (count < 100)
+                continue;
+            const Colour c = storedEntry(ball, index);
+            const Colour half{c.r / 2, c.g / 2, c.b / 2};
+            const Colour shown = storedEntry(ball, table.data[black][index]);
+            SCOPED_TRACE(file + " entry " + std::to_string(index) + " (" + std::to_string(int(c.r)) + ", " +
+                         std::to_string(int(c.g)) + ", " + std::to_string(int(c.b)) + ") dims to (" +
+                         std::to_string(int(shown.r)) + ", " + std::to_string(int(shown.g)) + ", " +
+                         std::to_string(int(shown.b)) + ")");
+            EXPECT_LE(distance(half, shown), 36.0);
+            if (chroma(half) >= 30) {
+                EXPECT_LE(hueDistance(half, shown), 25.0);
+            }
+        }
+    }
+}

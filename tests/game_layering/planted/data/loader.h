@@ -1,0 +1,2 @@
+// Beside loader.cpp: its own folder.
+#pragma once

@@ -1,0 +1,2 @@
+#include "main_loop.h"
+#include "screens/menu.h"

@@ -1,0 +1,2 @@
+#include "platform/sound/mixer.h"
+#include "resources/sound.h"
