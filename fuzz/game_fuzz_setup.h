@@ -2,6 +2,7 @@
 // library without a display, message boxes answered at once, and a scratch
 // folder as the working directory (a copy of the game folder named in
 // POMREL_GAME_DIR when there is one), so inputs can be written as files.
+// The folder is removed when the target ends.
 #pragma once
 
 #include "platform/message_box.h"
@@ -21,8 +22,14 @@ inline void startGameWithoutDisplay()
         std::abort();
     messageBoxOverride = [](const char*, const char*) { return 0; };
     namespace fs = std::filesystem;
-    const fs::path scratch = fs::temp_directory_path() / ("pomrel_fuzz_" + std::to_string(::getpid()));
+    static const fs::path scratch = fs::temp_directory_path() / ("pomrel_fuzz_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
+    // Registered before anything the target frees at exit, so it runs last.
+    std::atexit([] {
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::remove_all(scratch, ignored);
+    });
     if (const char* game = std::getenv("POMREL_GAME_DIR"); game && fs::is_directory(game))
         fs::copy(game, scratch, fs::copy_options::recursive);
     fs::create_directories(scratch / "DATA");

@@ -37,8 +37,9 @@ namespace map_index_detail {
 void refreshTileGrids(Map& map)
 {
     for (const auto& [grid, part] : {std::pair{&map.bodyGrid, &Tile::body}, std::pair{&map.topGrid, &Tile::top}}) {
-        rebuild(*grid, map, map.mapTiles.get(), map.mapTileCount, [part](const Tile& t, GridArea& a) {
-            const Box& b = t.*part;
+        rebuild(*grid, map, map.mapTiles.get(), map.mapTileCount, [member = part](const Tile& t, GridArea& a) {
+            // Captured by a name of its own: clang takes no structured binding in a capture list.
+            const Box& b = t.*member;
             a = areaOf(b.x, b.y, b.w, b.h);
             // A part that blocks nothing is never touched.
             return b.enabled;

@@ -67,10 +67,6 @@ TEST(StageSets, HoldTheirGroupsAndStages)
 
 TEST(StageSets, EveryMapLoadsWithEverythingItNames)
 {
-    // The last map's pictures are freed as at shutdown, however the test ends.
-    struct FreedAtEnd {
-        ~FreedAtEnd() { freeMap(); }
-    } freedAtEnd;
     for (const std::string& setName : kStageSets) {
         for (const std::string& file : readStageSet(setName).mapFiles) {
             SCOPED_TRACE(setName + ": " + file);

@@ -1,3 +1,5 @@
+#include "data/map.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -13,5 +15,9 @@ int main(int argc, char** argv)
     // Every name the game uses is relative to its folder. Nothing here writes
     // into it: the log stays off and no loader saves anything.
     std::filesystem::current_path(POMREL_GAME_DIR);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The last map a test loaded goes as at the game's shutdown, so that the
+    // leak check sees only what was really lost.
+    freeMap();
+    return result;
 }
