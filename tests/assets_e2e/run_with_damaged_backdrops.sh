@@ -61,23 +61,8 @@ for picture in "$work"/game/BITMAP/BG/*; do
   damage $((kind % 8)) >"$picture"
   kind=$((kind + 1))
 done
-mkdir "$work/allegro"
-printf '[sound]\nalsa_device = null\n' >"$work/allegro/allegro.cfg"
-
 cd "$work/game"
-ALLEGRO="$work/allegro" "$program" 2>"$work/stderr" &
-game_pid=$!
-
-for _ in $(seq 300); do
-  grep -q -- '--- Done Loading ---' pomrel.log 2>/dev/null && break
-  kill -0 "$game_pid" 2>/dev/null || fail "ended before loading was done"
-  sleep 0.1
-done
-grep -q -- '--- Done Loading ---' pomrel.log || fail "loading did not finish without a key"
-
-window=$(xdotool search --name '^Pomrel$' 2>/dev/null | head -n1)
-[ -n "$window" ] || fail "no window titled Pomrel"
-xdotool mousemove --window "$window" 10 10
+start_game_loaded "$program" "$work"
 
 # Play, New Game, and through whatever screen comes before the stage.
 for _ in $(seq 30); do
