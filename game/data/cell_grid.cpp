@@ -40,7 +40,7 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
 
     all.reserve(items.size());
     for (const GridItem& item : items) {
-        all.push_back(item.number);
+        all.push_back(entryOf(item));
         reach = all.size() == 1 ? item.area : unionOf(reach, item.area);
     }
 

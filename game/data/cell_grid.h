@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 struct GridArea {
@@ -32,9 +33,20 @@ inline GridArea unionOf(const GridArea& a, const GridArea& b)
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// Whether the closed area of a rectangle is the span its corner and size
+// give, so that two such areas meet exactly when the rectangles overlap:
+// a size below 0 or an end beyond 32 bits is not.
+inline bool areaIsExact(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    return w >= 0 && h >= 0 && int64_t(x) + w <= INT32_MAX && int64_t(y) + h <= INT32_MAX;
+}
+
 struct GridItem {
     int32_t number;
     GridArea area;
+    // Whatever the owner wants to know of the item without looking it up;
+    // a query can keep only the items that share a bit with its mask.
+    uint32_t tag = 1;
 };
 
 class CellGrid {
@@ -43,6 +55,7 @@ public:
     // (holding keeps every meeting, so the test only ever lets more through).
     struct Entry {
         int32_t number;
+        uint32_t tag;
         int32_t x0, y0, x1, y1;
     };
 
@@ -56,11 +69,19 @@ public:
     // Whether the grid was built from this table; anything else needs a new build.
     bool builtFor(const void* table, int32_t count) const { return table == source && count == sourceCount; }
 
-    // Calls visit(number) once for every item whose area may meet `area`, in
-    // ascending number, and possibly for some that do not: the caller tests
-    // each one itself. Items are visited as they were at build time.
+    // Calls visit(number, tag), or visit(number), once for every item whose
+    // tag shares a bit with `mask` and whose area, held to 32 bits, meets
+    // `area`, in ascending number. Holding only lets more through: the caller
+    // tests each item itself unless both areas are exact. Items are visited
+    // as they were at build time. At most one item of a number may share a
+    // bit with the mask.
     template <typename Visit>
-    void forEachNear(const GridArea& area, Visit&& visit) const;
+    void forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) const;
+    template <typename Visit>
+    void forEachNear(const GridArea& area, Visit&& visit) const
+    {
+        forEachNear(area, ~uint32_t(0), visit);
+    }
 
     static constexpr int64_t kMinCellPixels = 32;
 
@@ -68,10 +89,12 @@ private:
     int32_t column(int64_t x) const { return int32_t(std::clamp<int64_t>(x >> cellShift, 0, columns - 1)); }
     int32_t row(int64_t y) const { return int32_t(std::clamp<int64_t>(y >> cellShift, 0, rows - 1)); }
 
-    // The numbers a query found, on the stack while they are few.
-    class MetNumbers {
+    // The items a query found, as number and tag in one word so that sorting
+    // the words puts the numbers in order; on the stack while they are few.
+    class MetItems {
     public:
-        void push(int32_t n)
+        static uint64_t word(const Entry& e) { return uint64_t(uint32_t(e.number)) << 32 | e.tag; }
+        void push(uint64_t n)
         {
             if (spill.empty() && count < kFixed) {
                 fixed[std::size_t(count++)] = n;
@@ -81,14 +104,14 @@ private:
                 spill.assign(fixed.begin(), fixed.begin() + count);
             spill.push_back(n);
         }
-        int32_t* begin() { return spill.empty() ? fixed.data() : spill.data(); }
-        int32_t* end() { return spill.empty() ? fixed.data() + count : spill.data() + spill.size(); }
+        uint64_t* begin() { return spill.empty() ? fixed.data() : spill.data(); }
+        uint64_t* end() { return spill.empty() ? fixed.data() + count : spill.data() + spill.size(); }
 
     private:
         static constexpr int32_t kFixed = 64;
-        std::array<int32_t, kFixed> fixed;
+        std::array<uint64_t, kFixed> fixed;
         int32_t count = 0;
-        std::vector<int32_t> spill;
+        std::vector<uint64_t> spill;
     };
 
     int32_t cellShift = 5;
@@ -97,7 +120,7 @@ private:
     static int32_t held(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
     static Entry entryOf(const GridItem& item)
     {
-        return {item.number, held(item.area.x0), held(item.area.y0), held(item.area.x1), held(item.area.y1)};
+        return {item.number, item.tag, held(item.area.x0), held(item.area.y0), held(item.area.x1), held(item.area.y1)};
     }
 
     // Cell c holds cellItems[cellStart[c] .. cellStart[c + 1]), ascending.
@@ -107,18 +130,30 @@ private:
     std::vector<Entry> everywhere;
     // The area that all the items together take.
     GridArea reach{0, 0, -1, -1};
-    // Every number, for queries that meet most of the grid.
-    std::vector<int32_t> all;
+    // Every item, for queries that meet most of the grid.
+    std::vector<Entry> all;
     const void* source = nullptr;
     int32_t sourceCount = -1;
 };
 
 template <typename Visit>
-void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
+void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) const
 {
+    const auto call = [&](int32_t number, uint32_t tag) {
+        if constexpr (std::is_invocable_v<Visit, int32_t, uint32_t>)
+            visit(number, tag);
+        else
+            visit(number);
+    };
+    const Entry q{0, 0, held(area.x0), held(area.y0), held(area.x1), held(area.y1)};
+    // Looking at the area and tag kept in the cell spares a look at the item itself.
+    const auto meets = [&](const Entry& e) {
+        return (e.tag & mask) != 0 && e.x0 <= q.x1 && q.x0 <= e.x1 && e.y0 <= q.y1 && q.y0 <= e.y1;
+    };
     const auto visitAll = [&] {
-        for (int32_t n : all)
-            visit(n);
+        for (const Entry& e : all)
+            if (meets(e))
+                call(e.number, e.tag);
     };
     if (columns == 0)
         return visitAll();
@@ -141,29 +176,26 @@ void CellGrid::forEachNear(const GridArea& area, Visit&& visit) const
     if (listed >= all.size())
         return visitAll();
 
-    const Entry q{0, held(area.x0), held(area.y0), held(area.x1), held(area.y1)};
-    // Looking at the area kept in the cell spares a look at the item itself.
-    const auto meets = [&](const Entry& e) { return e.x0 <= q.x1 && q.x0 <= e.x1 && e.y0 <= q.y1 && q.y0 <= e.y1; };
     // One cell's list is ascending and holds each item once.
     if (cells == 1 && everywhere.empty()) {
         for (const Entry *p = rowBegin(r0), *end = rowEnd(r0); p != end; ++p)
             if (meets(*p))
-                visit(p->number);
+                call(p->number, p->tag);
         return;
     }
-    // Few of the listed items meet a small query: their numbers are kept,
-    // put in order and each visited once, which costs far less than merging
-    // the lists of the cells whole.
-    MetNumbers met;
+    // Few of the listed items meet a small query: they are kept, put in
+    // order and each visited once, which costs far less than merging the
+    // lists of the cells whole.
+    MetItems met;
     for (int32_t r = r0; r <= r1; ++r)
         for (const Entry *p = rowBegin(r), *end = rowEnd(r); p != end; ++p)
             if (meets(*p))
-                met.push(p->number);
+                met.push(MetItems::word(*p));
     for (const Entry& e : everywhere)
         if (meets(e))
-            met.push(e.number);
+            met.push(MetItems::word(e));
     std::sort(met.begin(), met.end());
-    int32_t* const last = std::unique(met.begin(), met.end());
-    for (const int32_t* n = met.begin(); n != last; ++n)
-        visit(*n);
+    uint64_t* const last = std::unique(met.begin(), met.end());
+    for (const uint64_t* w = met.begin(); w != last; ++w)
+        call(int32_t(*w >> 32), uint32_t(*w));
 }

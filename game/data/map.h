@@ -65,8 +65,7 @@ public:
     // Where the solid tiles' bodies and tops and the pick-ups lie, so that a
     // contact test looks only at those near it (data/map_index.h keeps them
     // current).
-    CellGrid bodyGrid;
-    CellGrid topGrid;
+    CellGrid tileGrid;
     CellGrid bonusGrid;
     // From a stage start until the map changes (play/map_anims.h): the tile
     // and pick-up players stepped as groups, and the tiles by where they are

@@ -2,7 +2,7 @@
 
 #include "data/map_units.h"
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 std::function<void(int32_t, const std::function<void(int32_t)>&)> mapIndexOverride;
@@ -34,17 +34,29 @@ int32_t bonusHeight(const Bonus& bonus) { return bonus.height; }
 
 namespace map_index_detail {
 
-void refreshTileGrids(Map& map)
+// Both parts of every tile in one grid: the probes of one object, of the
+// body and of the top, then look at the same few places in memory.
+void refreshTileGrid(Map& map)
 {
-    for (const auto& [grid, part] : {std::pair{&map.bodyGrid, &Tile::body}, std::pair{&map.topGrid, &Tile::top}}) {
-        rebuild(*grid, map, map.mapTiles.get(), map.mapTileCount, [member = part](const Tile& t, GridArea& a) {
-            // Captured by a name of its own: clang takes no structured binding in a capture list.
-            const Box& b = t.*member;
-            a = areaOf(b.x, b.y, b.w, b.h);
+    std::vector<GridItem> items;
+    const Tile* const tiles = map.mapTiles.get();
+    const int32_t count = tiles ? map.mapTileCount : 0;
+    items.reserve(std::size_t(std::max(count, 0)) * 2);
+    for (int32_t i = 0; i < count; ++i) {
+        const Tile& t = tiles[i];
+        uint32_t shared = 0;
+        if (t.type >= 0 && t.type <= tile_tag::kMaxKeptType)
+            shared = tile_tag::kTypeKept | uint32_t(t.type) << tile_tag::kTypeShift;
+        for (Box Tile::*part : {&Tile::body, &Tile::top}) {
+            const Box& b = t.*part;
             // A part that blocks nothing is never touched.
-            return b.enabled;
-        });
+            if (!b.enabled)
+                continue;
+            const uint32_t exact = areaIsExact(b.x, b.y, b.w, b.h) ? tile_tag::kExact : 0;
+            items.push_back({i, areaOf(b.x, b.y, b.w, b.h), shared | exact | tile_tag::partBit(part)});
+        }
     }
+    map.tileGrid.build(items, widthPixels(map), heightPixels(map), tiles, map.mapTileCount);
 }
 
 void indexDrawnTiles(Map& map)
@@ -71,6 +83,6 @@ void indexMap(Map& map)
     map.tileAnims.clear();
     map.bonusAnims.clear();
     map.drawGrid.clear();
-    map_index_detail::refreshTileGrids(map);
+    map_index_detail::refreshTileGrid(map);
     map_index_detail::refreshBonusGrid(map);
 }

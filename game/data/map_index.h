@@ -4,11 +4,13 @@
 #pragma once
 
 #include "data/map.h"
+#include "platform/utilities.h"
 
 #include <functional>
 
 // Builds both grids for the tables the map holds now. The map loader calls
-// it; code that fills the tables by hand calls it again afterwards.
+// it; code that fills or changes the tables by hand calls it again
+// afterwards: the tile grid keeps each solid part's box and each tile's type.
 void indexMap(Map& map);
 
 // A pick-up is 16 pixels wide and as high as its sheet; one whose sheet did
@@ -20,10 +22,24 @@ int32_t bonusHeight(const Bonus& bonus);
 extern std::function<void(int32_t count, const std::function<void(int32_t)>& visit)> mapIndexOverride;
 
 namespace map_index_detail {
-void refreshTileGrids(Map& map);
+void refreshTileGrid(Map& map);
 void refreshBonusGrid(Map& map);
 // The tiles by the area their animation cells cover.
 void indexDrawnTiles(Map& map);
+
+// What the tile grid keeps of each solid part of a tile, so that a probe
+// reads the tile itself only where the grid cannot answer. A tag of 0 tells
+// nothing (the override above passes only indices).
+namespace tile_tag {
+inline constexpr uint32_t kBody = 1, kTop = 2;
+// The part's area is exact (see areaIsExact).
+inline constexpr uint32_t kExact = 4;
+// The tile's type is kept from bit kTypeShift on.
+inline constexpr uint32_t kTypeKept = 8;
+inline constexpr int32_t kTypeShift = 8;
+inline constexpr int32_t kMaxKeptType = (1 << 23) - 1;
+inline constexpr uint32_t partBit(Box Tile::*part) { return part == &Tile::top ? kTop : kBody; }
+} // namespace tile_tag
 
 template <typename Visit>
 void visit(const CellGrid& grid, int32_t count, const GridArea& area, Visit&& visit)
@@ -36,14 +52,31 @@ void visit(const CellGrid& grid, int32_t count, const GridArea& area, Visit&& vi
 }
 } // namespace map_index_detail
 
-// visit(i) for each solid tile i whose `part` (body or top) may meet
-// `area`, ascending.
+// visit(i, type) for each solid tile i whose `part` (body or top) overlaps
+// the rectangle (as rectsOverlap sees it), ascending, with the tile's type.
 template <typename Visit>
-void forEachTileNear(Map& map, Box Tile::*part, const GridArea& area, Visit&& visit)
+void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t w, int32_t h, Visit&& visit)
 {
-    if (!map.bodyGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
-        map_index_detail::refreshTileGrids(map);
-    map_index_detail::visit(part == &Tile::top ? map.topGrid : map.bodyGrid, map.mapTileCount, area, visit);
+    namespace tag = map_index_detail::tile_tag;
+    if (!map.tileGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
+        map_index_detail::refreshTileGrid(map);
+    const bool exactProbe = areaIsExact(x, y, w, h);
+    const auto each = [&](int32_t i, uint32_t t) {
+        // Two exact areas that the grid saw meet do overlap; anything else
+        // is looked up in the tile.
+        if (!exactProbe || (t & tag::kExact) == 0) {
+            const Box& b = map.mapTiles[i].*part;
+            if (!b.enabled || !rectsOverlap(x, y, w, h, b.x, b.y, b.w, b.h))
+                return;
+        }
+        visit(i, (t & tag::kTypeKept) != 0 ? int32_t(t >> tag::kTypeShift) : map.mapTiles[i].type);
+    };
+    const GridArea area = areaOf(x, y, w, h);
+    if (mapIndexOverride) {
+        mapIndexOverride(map.mapTileCount, [&](int32_t i) { each(i, 0); });
+        return;
+    }
+    map.tileGrid.forEachNear(area, tag::partBit(part), each);
 }
 
 // visit(i) for each pick-up i, taken or not, that may meet `area`, ascending.

@@ -80,6 +80,7 @@ void touchTile(int32_t tileIndex, GameObject& obj)
         return;
     const Tile& tile = currentMap.mapTiles[tileIndex];
     const bool isBall = &obj == &ball;
+    // tileTypeReacts lists these cases: probes skip every other type.
     switch (tile.type) {
     case pomrel::TILE_SPRING:
         spring(tile, obj);

@@ -3,6 +3,7 @@
 // clears the stage and a teleport moves it elsewhere.
 #pragma once
 
+#include "common/map_format.h"
 #include "data/game_object.h"
 
 #include <cstdint>
@@ -10,3 +11,11 @@
 // The reaction of tile `tileIndex` of the current map; an index outside the
 // map's tiles does nothing.
 void touchTile(int32_t tileIndex, GameObject& obj);
+
+// Whether touching a tile of this type can do anything at all, to anything;
+// the cases of touchTile.
+inline bool tileTypeReacts(int32_t type)
+{
+    return type == pomrel::TILE_SPRING || type == pomrel::TILE_DEADLY || type == pomrel::TILE_TURN ||
+           type == pomrel::TILE_EXIT || type == pomrel::TILE_TELEPORT;
+}

@@ -25,12 +25,11 @@ bool probe(Box Tile::*part, const Box& box, GameObject& obj)
     bool hit = beyondMapEdge(obj);
     const PlacedBox probed = placedBox(box, obj);
     if (currentMap.mapTiles) {
-        forEachTileNear(currentMap, part, areaOf(probed.x, probed.y, probed.w, probed.h), [&](int32_t i) {
-            const Box& tileBox = currentMap.mapTiles[i].*part;
-            if (tileBox.enabled && overlaps(probed, {tileBox.x, tileBox.y, tileBox.w, tileBox.h})) {
+        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, [&](int32_t i, int32_t type) {
+            // Most tiles only block: those are not looked up at all.
+            if (tileTypeReacts(type))
                 touchTile(i, obj);
-                hit = true;
-            }
+            hit = true;
         });
     }
     // The ball meets pick-ups and enemies on every probe, whatever the tiles say.

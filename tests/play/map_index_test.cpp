@@ -1,6 +1,7 @@
 // The map's index of tiles and pick-ups must give a contact test exactly the
-// tiles that a walk over the whole table would find, in the same order,
-// wherever and however large the tiles and the tested rectangle are.
+// tiles that a walk over the whole table would find, in the same order, with
+// their types, wherever and however large the tiles and the tested rectangle
+// are.
 #include "play_fixture.h"
 
 #include "data/map_index.h"
@@ -29,10 +30,9 @@ std::vector<int32_t> wholeTableHits(Box Tile::*part, const Rect& r)
 std::vector<int32_t> indexedHits(Box Tile::*part, const Rect& r)
 {
     std::vector<int32_t> hits;
-    forEachTileNear(currentMap, part, areaOf(r.x, r.y, r.w, r.h), [&](int32_t i) {
-        const Box& b = currentMap.mapTiles[i].*part;
-        if (b.enabled && rectsOverlap(r.x, r.y, r.w, r.h, b.x, b.y, b.w, b.h))
-            hits.push_back(i);
+    forEachTileMeeting(currentMap, part, r.x, r.y, r.w, r.h, [&](int32_t i, int32_t type) {
+        EXPECT_EQ(type, currentMap.mapTiles[i].type);
+        hits.push_back(i);
     });
     return hits;
 }
@@ -49,6 +49,8 @@ protected:
             const Rect& t = tiles[i];
             currentMap.mapTiles[i].top = Box{t.x, t.y, t.w, 1, solid[i]};
             currentMap.mapTiles[i].body = Box{t.x, int32_t(int64_t(t.y) + 1), t.w, int32_t(int64_t(t.h) - 1), solid[i]};
+            // Every type the file can hold, kept in the grid or not.
+            currentMap.mapTiles[i].type = i % 50 == 49 ? INT32_MAX : int32_t(i % 9) - 2;
         }
         indexMap(currentMap);
     }

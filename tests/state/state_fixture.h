@@ -125,6 +125,8 @@ protected:
         t.type = type;
         t.flag1 = flag1;
         t.flag2 = flag2;
+        // The tile grid keeps each tile's type.
+        indexMap(currentMap);
         return t;
     }
 
