@@ -9,6 +9,8 @@
 // or a query lies.
 #pragma once
 
+#include "data/large_pages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -124,8 +126,8 @@ private:
     }
 
     // Cell c holds cellItems[cellStart[c] .. cellStart[c + 1]), ascending.
-    std::vector<int32_t> cellStart;
-    std::vector<Entry> cellItems;
+    std::vector<int32_t, LargePageAllocator<int32_t>> cellStart;
+    std::vector<Entry, LargePageAllocator<Entry>> cellItems;
     // Items that would fill too many cells: every query visits them.
     std::vector<Entry> everywhere;
     // The area that all the items together take.
