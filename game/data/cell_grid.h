@@ -71,7 +71,7 @@ public:
     // Whether the grid was built from this table; anything else needs a new build.
     bool builtFor(const void* table, int32_t count) const { return table == source && count == sourceCount; }
 
-    // Calls visit(number, tag), or visit(number), once for every item whose
+    // Calls visit(entry), or visit(number), once for every item whose
     // tag shares a bit with `mask` and whose area, held to 32 bits, meets
     // `area`, in ascending number. Holding only lets more through: the caller
     // tests each item itself unless both areas are exact. Items are visited
@@ -91,29 +91,27 @@ private:
     int32_t column(int64_t x) const { return int32_t(std::clamp<int64_t>(x >> cellShift, 0, columns - 1)); }
     int32_t row(int64_t y) const { return int32_t(std::clamp<int64_t>(y >> cellShift, 0, rows - 1)); }
 
-    // The items a query found, as number and tag in one word so that sorting
-    // the words puts the numbers in order; on the stack while they are few.
+    // The items a query found, on the stack while they are few.
     class MetItems {
     public:
-        static uint64_t word(const Entry& e) { return uint64_t(uint32_t(e.number)) << 32 | e.tag; }
-        void push(uint64_t n)
+        void push(const Entry* e)
         {
             if (spill.empty() && count < kFixed) {
-                fixed[std::size_t(count++)] = n;
+                fixed[std::size_t(count++)] = e;
                 return;
             }
             if (spill.empty())
                 spill.assign(fixed.begin(), fixed.begin() + count);
-            spill.push_back(n);
+            spill.push_back(e);
         }
-        uint64_t* begin() { return spill.empty() ? fixed.data() : spill.data(); }
-        uint64_t* end() { return spill.empty() ? fixed.data() + count : spill.data() + spill.size(); }
+        const Entry** begin() { return spill.empty() ? fixed.data() : spill.data(); }
+        const Entry** end() { return spill.empty() ? fixed.data() + count : spill.data() + spill.size(); }
 
     private:
         static constexpr int32_t kFixed = 64;
-        std::array<uint64_t, kFixed> fixed;
+        std::array<const Entry*, kFixed> fixed;
         int32_t count = 0;
-        std::vector<uint64_t> spill;
+        std::vector<const Entry*> spill;
     };
 
     int32_t cellShift = 5;
@@ -141,11 +139,11 @@ private:
 template <typename Visit>
 void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) const
 {
-    const auto call = [&](int32_t number, uint32_t tag) {
-        if constexpr (std::is_invocable_v<Visit, int32_t, uint32_t>)
-            visit(number, tag);
+    const auto call = [&](const Entry& e) {
+        if constexpr (std::is_invocable_v<Visit, const Entry&>)
+            visit(e);
         else
-            visit(number);
+            visit(e.number);
     };
     const Entry q{0, 0, held(area.x0), held(area.y0), held(area.x1), held(area.y1)};
     // Looking at the area and tag kept in the cell spares a look at the item itself.
@@ -155,7 +153,7 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) c
     const auto visitAll = [&] {
         for (const Entry& e : all)
             if (meets(e))
-                call(e.number, e.tag);
+                call(e);
     };
     if (columns == 0)
         return visitAll();
@@ -182,7 +180,7 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) c
     if (cells == 1 && everywhere.empty()) {
         for (const Entry *p = rowBegin(r0), *end = rowEnd(r0); p != end; ++p)
             if (meets(*p))
-                call(p->number, p->tag);
+                call(*p);
         return;
     }
     // Few of the listed items meet a small query: they are kept, put in
@@ -192,12 +190,14 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) c
     for (int32_t r = r0; r <= r1; ++r)
         for (const Entry *p = rowBegin(r), *end = rowEnd(r); p != end; ++p)
             if (meets(*p))
-                met.push(MetItems::word(*p));
+                met.push(p);
     for (const Entry& e : everywhere)
         if (meets(e))
-            met.push(MetItems::word(e));
-    std::sort(met.begin(), met.end());
-    uint64_t* const last = std::unique(met.begin(), met.end());
-    for (const uint64_t* w = met.begin(); w != last; ++w)
-        call(int32_t(*w >> 32), uint32_t(*w));
+            met.push(&e);
+    const auto byNumber = [](const Entry* a, const Entry* b) { return a->number < b->number; };
+    const auto sameNumber = [](const Entry* a, const Entry* b) { return a->number == b->number; };
+    std::sort(met.begin(), met.end(), byNumber);
+    const Entry** const last = std::unique(met.begin(), met.end(), sameNumber);
+    for (const Entry** e = met.begin(); e != last; ++e)
+        call(**e);
 }

@@ -28,6 +28,16 @@ void rebuild(CellGrid& grid, const Map& map, const Item* table, int32_t count, A
     grid.build(items, widthPixels(map), heightPixels(map), table, count);
 }
 
+// A solid tile as the loader makes it: a one-pixel top line with the body
+// right below it, as wide, both exact; half the entries of two parts.
+bool isJoined(const Tile& t)
+{
+    const Box &top = t.top, &body = t.body;
+    return top.enabled && body.enabled && top.h == 1 && body.x == top.x && body.w == top.w &&
+           int64_t(body.y) == int64_t(top.y) + 1 && areaIsExact(top.x, top.y, top.w, top.h) &&
+           areaIsExact(body.x, body.y, body.w, body.h);
+}
+
 } // namespace
 
 int32_t bonusHeight(const Bonus& bonus) { return bonus.height; }
@@ -47,6 +57,12 @@ void refreshTileGrid(Map& map)
         uint32_t shared = 0;
         if (t.type >= 0 && t.type <= tile_tag::kMaxKeptType)
             shared = tile_tag::kTypeKept | uint32_t(t.type) << tile_tag::kTypeShift;
+        if (isJoined(t)) {
+            const uint32_t both = tile_tag::kBody | tile_tag::kTop | tile_tag::kExact | tile_tag::kJoined;
+            const GridArea whole{t.top.x, t.top.y, int64_t(t.top.x) + t.top.w, int64_t(t.body.y) + t.body.h};
+            items.push_back({i, whole, shared | both});
+            continue;
+        }
         for (Box Tile::*part : {&Tile::body, &Tile::top}) {
             const Box& b = t.*part;
             // A part that blocks nothing is never touched.

@@ -36,6 +36,10 @@ inline constexpr uint32_t kBody = 1, kTop = 2;
 inline constexpr uint32_t kExact = 4;
 // The tile's type is kept from bit kTypeShift on.
 inline constexpr uint32_t kTypeKept = 8;
+// One item for both parts of a tile as the loader makes it: a top line one
+// pixel high at the first row of the area and the body below it, both
+// exact; the area is the whole tile.
+inline constexpr uint32_t kJoined = 16;
 inline constexpr int32_t kTypeShift = 8;
 inline constexpr int32_t kMaxKeptType = (1 << 23) - 1;
 inline constexpr uint32_t partBit(Box Tile::*part) { return part == &Tile::top ? kTop : kBody; }
@@ -61,10 +65,16 @@ void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t
     if (!map.tileGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
         map_index_detail::refreshTileGrid(map);
     const bool exactProbe = areaIsExact(x, y, w, h);
-    const auto each = [&](int32_t i, uint32_t t) {
-        // Two exact areas that the grid saw meet do overlap; anything else
-        // is looked up in the tile.
-        if (!exactProbe || (t & tag::kExact) == 0) {
+    const bool top = part == &Tile::top;
+    const auto each = [&](int32_t i, const CellGrid::Entry* e) {
+        const uint32_t t = e ? e->tag : 0;
+        if (exactProbe && (t & tag::kExact) != 0) {
+            // Two exact areas that the grid saw meet do overlap; of a joined
+            // tile only the rows of the part count.
+            if ((t & tag::kJoined) != 0 &&
+                (top ? int64_t(y) > int64_t(e->y0) + 1 : int64_t(y) + h < int64_t(e->y0) + 1))
+                return;
+        } else {
             const Box& b = map.mapTiles[i].*part;
             if (!b.enabled || !rectsOverlap(x, y, w, h, b.x, b.y, b.w, b.h))
                 return;
@@ -73,10 +83,10 @@ void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t
     };
     const GridArea area = areaOf(x, y, w, h);
     if (mapIndexOverride) {
-        mapIndexOverride(map.mapTileCount, [&](int32_t i) { each(i, 0); });
+        mapIndexOverride(map.mapTileCount, [&](int32_t i) { each(i, nullptr); });
         return;
     }
-    map.tileGrid.forEachNear(area, tag::partBit(part), each);
+    map.tileGrid.forEachNear(area, tag::partBit(part), [&](const CellGrid::Entry& e) { each(e.number, &e); });
 }
 
 // visit(i) for each pick-up i, taken or not, that may meet `area`, ascending.
