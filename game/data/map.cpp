@@ -1,8 +1,6 @@
 #include "data/map.h"
 
 Map currentMap;
-std::unique_ptr<Enemy[]> mapEnemies;
-int32_t mapEnemyCount = 0;
 
 void Map::initMap()
 {

@@ -7,6 +7,7 @@
 #include "platform/message_box_override.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
+#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "resources/game_graphics.h"
 

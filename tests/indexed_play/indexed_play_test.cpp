@@ -19,6 +19,7 @@
 #include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
+#include "play/stage_enemies.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
 
@@ -192,7 +193,7 @@ protected:
     static void TearDownTestSuite()
     {
         mapIndexOverride = nullptr;
-        freeMap();
+        freeStage();
         destroy_bitmap(virtualScreen);
         virtualScreen = nullptr;
     }

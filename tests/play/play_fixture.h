@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "play/ball.h"
 #include "play/motion.h"
+#include "play/stage_enemies.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "common/map_format.h"
 #include "play/enemy_contact.h"
 #include "play/enemy_respawn.h"
+#include "play/stage_enemies.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "play/play_sequences.h"
+#include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>

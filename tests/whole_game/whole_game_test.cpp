@@ -22,6 +22,7 @@
 #include "platform/video.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
+#include "play/stage_enemies.h"
 #include "resources/game_graphics.h"
 #include "resources/sound.h"
 #include "screens/play_loop.h"
@@ -72,7 +73,7 @@ protected:
         stopTimer();
         setTimerInterruptCalls({});
         tickCounter = 0;
-        freeMap();
+        freeStage();
         soundAvailable = false;
         setSoundLibrary(nullptr);
         messageBoxOverride = nullptr;
