@@ -32,6 +32,10 @@ public:
     Map(const Map&) = delete;
     Map& operator=(const Map&) = delete;
 
+    // Back to the state before any map was loaded, with the tables, the
+    // tileset pictures, the background and the song freed, and no log line.
+    void resetMap();
+
     bool freeLook;
     Song stageSong;
     bool lockY;

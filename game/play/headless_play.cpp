@@ -134,6 +134,8 @@ bool startAttempt(const std::string& mapFile)
     return true;
 }
 
+void resetHeadlessAttempt() { attempt = Attempt{}; }
+
 AttemptResult stepAttempt(uint8_t steering)
 {
     if (!attempt.running)
