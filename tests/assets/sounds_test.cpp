@@ -2,7 +2,7 @@
 // in libopenmpt as Impulse Tracker modules that sound, loop and never clip.
 #include "game_folder.h"
 
-#include "../support/module_metadata.h"
+#include "support/module_metadata.h"
 
 #include "platform/sound/module_song.h"
 
