@@ -1,5 +1,5 @@
-// Widgets need an application object; it is made only when tests run, so
-// that listing the tests at build time needs no platform at all.
+// The Qt tools' tests need a QApplication but no display. It is made only
+// when tests run, so that listing them at build time starts no platform.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,18 +9,19 @@ namespace {
 
 class QtApplication : public testing::Environment {
 public:
+    QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
 private:
-    int argc_ = 1;
-    char name_[21] = "test_datafilecreator";
-    char* argv_[2] = {name_, nullptr};
+    // QApplication keeps references to both for its whole life.
+    int& argc_;
+    char** argv_;
     std::unique_ptr<QApplication> app_;
 };
 
@@ -29,6 +30,6 @@ private:
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new QtApplication);
+    testing::AddGlobalTestEnvironment(new QtApplication(argc, argv));
     return RUN_ALL_TESTS();
 }
