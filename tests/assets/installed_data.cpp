@@ -1,4 +1,4 @@
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "platform/message_box.h"
 
