@@ -4,12 +4,11 @@
 
 #include "platform/log.h"
 #include "platform/message_box.h"
+#include "support/file_bytes.h"
 #include "support/log_lines.h"
 #include "support/scratch_folder.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,18 +35,6 @@ protected:
 
     // Lines of the log without their line ends.
     static std::vector<std::string> logLines() { return readLogLines(); }
-
-    static std::vector<uint8_t> fileBytes(const std::string& name)
-    {
-        std::ifstream in(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    static void writeFile(const std::string& name, const std::vector<uint8_t>& bytes)
-    {
-        std::ofstream out(name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
 
     // The names in the folder other than the log.
     static std::vector<std::string> folderNames()

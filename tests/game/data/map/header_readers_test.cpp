@@ -1,6 +1,7 @@
 // The readers behind the stage lists and the demo list take only the front of
 // a file: a huge file lists as quickly as a small one, while the loaders
 // that need the whole file refuse it as larger than its format allows.
+#include "support/file_bytes.h"
 #include "support/game/map_fixture.h"
 
 #include "common/demo_file.h"
@@ -18,10 +19,7 @@ namespace {
 // The file, then a hole up to `size` bytes that takes no disk space.
 void writeSparse(const std::string& path, const std::vector<uint8_t>& front, uint64_t size)
 {
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(front.data()), std::streamsize(front.size()));
-    }
+    writeFile(path, front);
     fs::resize_file(path, size);
 }
 

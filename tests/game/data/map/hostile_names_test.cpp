@@ -2,6 +2,7 @@
 // backdrop, a tileset's pictures and animations, a demo's map) reach only
 // regular files inside the game folder. Every hostile name is refused exactly
 // as a missing file is: same result, same boxes, same log lines.
+#include "support/file_bytes.h"
 #include "support/game/map_fixture.h"
 
 #include "common/demo_file.h"
@@ -110,8 +111,8 @@ protected:
         if (fs::exists(in / ("GOOD" + ext)))
             return; // shared with a loader before
         fs::create_directories(in);
-        writeBytes(in / ("GOOD" + ext), loader.goodFile);
-        writeBytes(fs::path(outside) / ("OUT" + ext), loader.goodFile);
+        writeFile(in / ("GOOD" + ext), loader.goodFile);
+        writeFile(fs::path(outside) / ("OUT" + ext), loader.goodFile);
         fs::create_symlink(fs::path(outside) / ("OUT" + ext), in / ("LINK" + ext));
         fs::create_symlink("/dev/zero", in / ("ZERO" + ext));
         ASSERT_EQ(::mkfifo((in / ("FIFO" + ext)).c_str(), 0600), 0);
@@ -139,12 +140,6 @@ protected:
             "FIFO" + ext,
             "DIR" + ext,
         };
-    }
-
-    static void writeBytes(const fs::path& path, const Bytes& bytes)
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
     std::string outside;
@@ -187,7 +182,7 @@ TEST_F(HostileNames, AreRefusedLikeAMissingFileByEveryLoader)
          [&](const std::string& name) {
              DemoFile demo;
              demo.mapFile = name;
-             writeBytes("DEMOS/D.PDM", writeDemoFile(demo));
+             writeFile("DEMOS/D.PDM", writeDemoFile(demo));
              return loadDemo("DEMOS\\D.PDM") && loadMap(currentMapFile);
          }},
         {"map tileset", "DATA", ".TSET", tileset,

@@ -1,23 +1,17 @@
 // Pictures reach the graphics library only after the header check, from the
 // bytes already read; a refused one is null, like a missing one, and the log
 // names it.
+#include "support/file_bytes.h"
 #include "support/game/map_fixture.h"
 
 #include "platform/picture.h"
 #include "support/bmp_bytes.h"
 
 #include <algorithm>
-#include <fstream>
 
 using namespace bmp_bytes;
 
 namespace {
-
-void writeBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 } // namespace
 
@@ -56,7 +50,7 @@ TEST_F(PictureTest, EveryKindThatPassesTheCheckIsSafeToLoad)
                                    os2(5, 3, 8),
                                    os2(5, 3, 24)};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        writeBytes("K.BMP", kinds[i]);
+        writeFile("K.BMP", kinds[i]);
         // The library may not know every kind; it must not fail on any.
         BITMAP* picture = loadPicture("K.BMP");
         if (picture) {
@@ -70,8 +64,8 @@ TEST_F(PictureTest, EveryKindThatPassesTheCheckIsSafeToLoad)
 
 TEST_F(PictureTest, ARefusedPictureIsNullAndLogged)
 {
-    writeBytes("BITMAP/BG/WIDE.BMP", with(bmp(4, 3, 8), kWidthAt, 0x7FFFFFFF));
-    writeBytes("BITMAP/BG/RUNS.BMP", bmp(4, 3, 8, 1, {5, 1, 0, 1}));
+    writeFile("BITMAP/BG/WIDE.BMP", with(bmp(4, 3, 8), kWidthAt, 0x7FFFFFFF));
+    writeFile("BITMAP/BG/RUNS.BMP", bmp(4, 3, 8, 1, {5, 1, 0, 1}));
     EXPECT_EQ(loadPicture("BITMAP\\BG\\WIDE.BMP"), nullptr);
     EXPECT_EQ(loadPicture("BITMAP\\BG\\RUNS.BMP"), nullptr);
     EXPECT_EQ(loadPicture("BITMAP\\BG\\MISSING.BMP"), nullptr);

@@ -4,6 +4,7 @@
 // the whole tile and pick-up tables as contact tests always could (and
 // stepping every tile's animation on its own), and the whole state of play
 // is compared after every step, the world as drawn every few steps.
+#include "support/file_bytes.h"
 #include "support/tiled_map.h"
 
 #include "common/map_format.h"
@@ -32,7 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -272,9 +272,7 @@ pomrel::MapFile installedMap(const std::string& file)
 
 void writeMap(const std::string& file, const pomrel::MapFile& map)
 {
-    const std::vector<uint8_t> bytes = pomrel::writeMapFile(map);
-    std::ofstream out("DATA/" + file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    writeFile("DATA/" + file, pomrel::writeMapFile(map));
 }
 
 TEST_F(IndexedPlay, EveryInstalledStagePlaysAsWithTheWholeTables)
