@@ -53,7 +53,10 @@ public:
             out << ' ' << v;
         out << '\n';
     }
-    void texts(const char* name, const char* text, std::size_t size) { out << name << ' ' << std::string(text, size) << '\n'; }
+    void texts(const char* name, const char* text, std::size_t size)
+    {
+        out << name << ' ' << std::string(text, size) << '\n';
+    }
 
     void anim(const char* name, const AnimPlayer& a)
     {
@@ -142,14 +145,14 @@ inline void play(Writer& w)
     for (int32_t i = 0; mapEnemies && i < mapEnemyCount; ++i)
         w.object(mapEnemies[i]);
     for (const Particle& p : particles)
-        w.line("particle", p.x, p.y, p.vx, p.vy, p.ay, p.ax, int(p.colour.red), int(p.colour.green),
-               int(p.colour.blue), p.life, p.alive);
-    w.line("gameState", gameState.state, gameState.counter, gameState.hurry, gameState.popupOn,
-           gameState.popupSteps, gameState.popupX, gameState.popupY);
+        w.line("particle", p.x, p.y, p.vx, p.vy, p.ay, p.ax, int(p.colour.red), int(p.colour.green), int(p.colour.blue),
+               p.life, p.alive);
+    w.line("gameState", gameState.state, gameState.counter, gameState.hurry, gameState.popupOn, gameState.popupSteps,
+           gameState.popupX, gameState.popupY);
     w.line("stageReady", stageReady);
     const Progress& p = progress;
-    w.line("progress", p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter,
-           p.goldTaken, p.cupFound);
+    w.line("progress", p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter, p.goldTaken,
+           p.cupFound);
     w.line("modes", inputMode, trainingMode, quitRequested, stageClear, inputIndex, recordDelay);
     for (uint8_t b : inputRecord)
         w.out << int(b);
