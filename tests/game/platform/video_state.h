@@ -6,10 +6,11 @@
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/video.h"
+#include "support/game/game_state_test.h"
 
 #include <gtest/gtest.h>
 
-class VideoState : public ::testing::Test {
+class VideoState : public GameStateTest<> {
 protected:
     void TearDown() override
     {

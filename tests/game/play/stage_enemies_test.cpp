@@ -4,6 +4,7 @@
 #include "play/stage_enemies.h"
 #include "resources/animation.h"
 #include "resources/game_graphics.h"
+#include "support/game/game_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@ using namespace pomrel;
 
 namespace {
 
-class StageEnemiesTest : public ::testing::Test {
+class StageEnemiesTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         for (BITMAP** sheet : sheets)
             *sheet = create_bitmap(16, 16);
         virtualScreen = create_bitmap(320, 240);
@@ -22,9 +24,6 @@ protected:
 
     void TearDown() override
     {
-        mapEnemies.reset();
-        mapEnemyCount = 0;
-        currentMap.enemyRecords.clear();
         for (BITMAP** sheet : sheets) {
             destroy_bitmap(*sheet);
             *sheet = nullptr;

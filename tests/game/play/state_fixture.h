@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         PlayTest::SetUp();
-        resetPlayGlobals();
         setSoundLibrary(&sound);
         soundAvailable = true;
         playSound = true;
@@ -46,10 +45,6 @@ protected:
             s.handle = SampleHandle::none;
         soundAvailable = false;
         setSoundLibrary(nullptr);
-        currentMap.bonuses.reset();
-        currentMap.bonusCount = 0;
-        resetPlayGlobals();
-        PlayTest::TearDown();
     }
 
     // A sequence that the step asked for, and the moment it did.
@@ -80,23 +75,6 @@ protected:
         };
         table.changeStepRate = [note](int rate) { note("changeStepRate " + std::to_string(rate)); };
         return table;
-    }
-
-    static void resetPlayGlobals()
-    {
-        progress = Progress{};
-        gameState = GameState{};
-        inputMode = INPUT_PLAY;
-        trainingMode = false;
-        quitRequested = false;
-        stageClear = false;
-        stats = Statistics{};
-        countStats = false;
-        currentMap.freeLook = false;
-        currentMap.camX = currentMap.camY = 0;
-        currentMap.mapName[0] = '\0';
-        playbackName[0] = '\0';
-        clearParticles();
     }
 
     // How often a sound effect was played.

@@ -11,6 +11,7 @@
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
 #include "screens/menu.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -20,20 +21,19 @@
 #include <string>
 #include <vector>
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public GameStateTest<> {
 protected:
     static constexpr std::uint32_t kCursorHandle = 7;
 
     void SetUp() override
     {
-        buildConfig = BuildConfig{};
+        GameStateTest::SetUp();
         set_color_depth(16);
         virtualScreen = create_bitmap(320, 240);
         vScreen = create_bitmap(320, 240);
         clear_bitmap(virtualScreen);
         setSoundLibrary(&library);
         soundAvailable = true;
-        playSound = true;
         soundEffects[SND_CURSOR].handle = SampleHandle{kCursorHandle};
         messageBoxOverride = [this](const char* title, const char* text) {
             messages.push_back(std::string(title) + "|" + text);

@@ -28,6 +28,7 @@
 #include "resources/sound.h"
 #include "screens/play_loop.h"
 #include "state_reset.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 
@@ -50,11 +51,11 @@ int32_t goldOn(const std::string& mapFile)
                                  [](const pomrel::TileRecord& t) { return t.bonus == pomrel::BONUS_GOLD; }));
 }
 
-class WholeGame : public ScratchFolder {
+class WholeGame : public GameStateTest<ScratchFolder> {
 protected:
     void SetUp() override
     {
-        ScratchFolder::SetUp();
+        GameStateTest::SetUp();
         fs::copy(fs::path(POMREL_GAME_DIR) / "DATA", "DATA", fs::copy_options::recursive);
         for (const char* folder : {"BITMAP", "MUSIC", "SOUND"})
             fs::create_directory_symlink(fs::path(POMREL_GAME_DIR) / folder, folder);
@@ -62,7 +63,7 @@ protected:
         virtualScreen = create_bitmap(320, 240);
         vScreen = create_bitmap(320, 240);
         setSoundLibrary(&library);
-        soundAvailable = playSound = playMusic = true;
+        soundAvailable = true;
         setTimerInterruptCalls({installInterrupt, removeInterrupt});
         // Every frame shown hands the loop a second of steps.
         framePresentedHook = [] { tickCounter += 60; };

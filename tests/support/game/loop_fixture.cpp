@@ -46,7 +46,6 @@ void LoopTest::SetUp()
     clear_bitmap(virtualScreen);
     setSoundLibrary(&library);
     soundAvailable = true;
-    playSound = playMusic = true;
     completeSong.handle = SongHandle{kCompleteSong};
     soundEffects[SND_START].handle = SampleHandle{kStartSound};
     soundEffects[SND_LIFE].handle = SampleHandle{kLifeSound};
@@ -69,16 +68,7 @@ void LoopTest::SetUp()
         tickCounter += ticksPerFrame;
     };
 
-    progress = Progress{};
-    gameState = GameState{};
-    stats = Statistics{};
     countStats = true;
-    trainingMode = false;
-    inputMode = INPUT_PLAY;
-    quitRequested = stageClear = stageReady = false;
-    recordDelay = 0;
-    std::fill(std::begin(inputRecord), std::end(inputRecord), uint8_t(0));
-    ball = Ball();
 }
 
 void LoopTest::TearDown()
@@ -96,7 +86,6 @@ void LoopTest::TearDown()
     destroy_bitmap(virtualScreen);
     destroy_bitmap(vScreen);
     virtualScreen = vScreen = nullptr;
-    ball = Ball();
 }
 
 pomrel::MapFile LoopTest::floorMap(const std::string& title, const std::vector<pomrel::TileRecord>& extra,

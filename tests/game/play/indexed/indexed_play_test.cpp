@@ -23,6 +23,7 @@
 #include "play/stage_enemies.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -181,7 +182,7 @@ void walkWholeTable(int32_t count, const std::function<void(int32_t)>& visit)
         visit(i);
 }
 
-class IndexedPlay : public ::testing::Test {
+class IndexedPlay : public GameStateTest<> {
 protected:
     static void SetUpTestSuite()
     {
