@@ -1,6 +1,7 @@
 #include "platform/build_config.h"
 #include "platform/message_box.h"
 #include "platform/text_wrap.h"
+#include "support/game/game_state_test.h"
 #include "support/game/input_script.h"
 
 #include <allegro.h>
@@ -21,11 +22,11 @@ struct Box {
 };
 
 // Frame buffers of a 640x480 double-buffer build as memory bitmaps.
-class MessageScreenTest : public ::testing::Test {
+class MessageScreenTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
-        savedConfig_ = buildConfig;
+        GameStateTest::SetUp();
         buildConfig.width = 640;
         buildConfig.height = 480;
         buildConfig.method = RenderMethod::DoubleBuffer;
@@ -43,9 +44,6 @@ protected:
         destroy_bitmap(virtualScreen);
         destroy_bitmap(vScreen);
         virtualScreen = vScreen = nullptr;
-        screenWidth = 320;
-        screenHeight = 240;
-        buildConfig = savedConfig_;
     }
 
     // The smallest box around the pixels of one colour within a band of rows.
@@ -88,8 +86,6 @@ protected:
                     return false;
         return true;
     }
-
-    BuildConfig savedConfig_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/timer.h"
+#include "support/game/game_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,14 @@ struct Recorder {
     static void remove(void (*)()) { ++removed; }
 };
 
-class TimerTest : public ::testing::Test {
+class TimerTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         Recorder::installed.clear();
         Recorder::removed = 0;
         setTimerInterruptCalls({Recorder::install, Recorder::remove});
-        timerRunning = false;
-        tickCounter = 0;
     }
     void TearDown() override
     {
