@@ -1,14 +1,16 @@
 #include "platform/fps.h"
 #include "platform/ticks.h"
+#include "support/game/game_state_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FpsTest : public ::testing::Test {
+class FpsTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         setTickSource([this] { return now; });
     }
     void TearDown() override { setTickSource(nullptr); }

@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "support/game/game_state_test.h"
 #include "support/scratch_folder.h"
 
 #include <algorithm>
@@ -26,11 +27,11 @@ BuildConfig buildNamed(const std::string& c)
     return b;
 }
 
-class VideoDisplayTest : public ScratchFolder {
+class VideoDisplayTest : public GameStateTest<ScratchFolder> {
 protected:
     void SetUp() override
     {
-        ScratchFolder::SetUp();
+        GameStateTest::SetUp();
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
     }
@@ -40,8 +41,6 @@ protected:
         if (started)
             shutdownVideo();
         logger.setLogEnabled(false);
-        fullScreen = false;
-        buildConfig = BuildConfig{};
         ScratchFolder::TearDown();
     }
 
