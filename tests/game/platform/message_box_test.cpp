@@ -1,7 +1,7 @@
 #include "platform/build_config.h"
 #include "platform/message_box.h"
 #include "platform/text_wrap.h"
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

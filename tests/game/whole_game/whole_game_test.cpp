@@ -3,7 +3,7 @@
 // script kept beside its map, the extra set unlocked, and the ending. The
 // game writes its unlock file and the extra set, so it runs on a copy of the
 // game folder's data; pictures, songs and samples are read where they lie.
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 #include "support/scratch_folder.h"
 
 #include "steering_script.h"
