@@ -1,7 +1,7 @@
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "support/game/game_state_test.h"
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include <gtest/gtest.h>
 

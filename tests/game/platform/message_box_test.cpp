@@ -2,7 +2,7 @@
 #include "platform/message_box.h"
 #include "platform/text_wrap.h"
 #include "support/game/game_state_test.h"
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/game/anim_list.h"
 #include "support/game/play_fixture.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "common/map_format.h"
 #include "play/object_death.h"

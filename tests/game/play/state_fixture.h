@@ -7,9 +7,9 @@
 #pragma once
 
 #include "support/game/anim_list.h"
-#include "support/game/input_script.h"
 #include "support/game/play_fixture.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/input_script.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "data/statistics.h"
 #include "play/demo_files.h"

@@ -1,4 +1,4 @@
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "data/settings.h"
 #include "resources/game_songs.h"

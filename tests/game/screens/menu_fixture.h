@@ -2,7 +2,7 @@
 // recording sound library, and message screens caught instead of shown.
 #pragma once
 
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "data/settings.h"
 #include "platform/build_config.h"

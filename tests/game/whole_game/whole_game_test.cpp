@@ -4,7 +4,7 @@
 // game writes its unlock file and the extra set, so it runs on a copy of the
 // game folder's data; pictures, songs and samples are read where they lie.
 #include "support/game/game_state_dump.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 #include "support/scratch_folder.h"
 
 #include "steering_script.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/game/input_script.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/input_script.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "data/settings.h"
 #include "data/stage_set.h"

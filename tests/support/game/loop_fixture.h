@@ -5,7 +5,7 @@
 #pragma once
 
 #include "support/game/map_fixture.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "common/map_format.h"
 #include "common/stage_set_format.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
