@@ -14,6 +14,7 @@
 #include "play/game_state.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
+#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // waits for a tick after each.
     framePresentedHook = [] { tickCounter += 1; };
     // As the game does at shutdown: the map's pictures are the game's to free.
-    std::atexit([] { freeMap(); });
+    std::atexit([] { freeStage(); });
     return 0;
 }
 

@@ -1,5 +1,7 @@
 // Millisecond tick count of a monotonic clock, in place of the system's
 // GetTickCount. Tests replace the clock to drive time-dependent code.
+// Unlike the Windows call it counts from an arbitrary point (not from system
+// start), so only differences between two readings mean anything.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/map_format.h"
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 #include <cstdint>
 

@@ -1,0 +1,117 @@
+// Attempts played without a display: snapshots taken and put back in the
+// middle of one, and a stage that cannot be loaded.
+#include "trial_stage.h"
+
+#include "data/map.h"
+#include "platform/random_numbers.h"
+#include "play/headless_play.h"
+#include "play/particles.h"
+#include "play/stage_enemies.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HeadlessAttempt : public TrialStage {
+protected:
+    void SetUp() override
+    {
+        TrialStage::SetUp();
+        writeStages({{kMapFile, trialMap()}});
+        steering = keptSteering("TRIAL_CLEARED.PDM");
+        ASSERT_FALSE(steering.empty());
+    }
+
+    // What a step leaves that later steps depend on.
+    struct Seen {
+        AttemptResult result;
+        float vx;
+        int32_t camX;
+        int32_t camY;
+        int32_t liveParticles;
+        float evilX;
+
+        bool operator==(const Seen& o) const
+        {
+            return result.end == o.result.end && result.steps == o.result.steps && result.ballX == o.result.ballX &&
+                   result.ballY == o.result.ballY && result.goldTaken == o.result.goldTaken &&
+                   result.cupTaken == o.result.cupTaken && result.state == o.result.state && vx == o.vx &&
+                   camX == o.camX && camY == o.camY && liveParticles == o.liveParticles && evilX == o.evilX;
+        }
+    };
+
+    // Steps on from step `from` of the record until the attempt ends.
+    std::vector<Seen> playOn(std::size_t from) const
+    {
+        std::vector<Seen> seen;
+        for (std::size_t i = from; i < steering.size(); ++i) {
+            const AttemptResult r = stepAttempt(steering[i]);
+            seen.push_back(
+                {r, ball.vx, currentMap.camX, currentMap.camY,
+                 int32_t(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; })),
+                 mapEnemies[1].x});
+            if (r.end != AttemptEnd::running)
+                break;
+        }
+        return seen;
+    }
+
+    std::vector<uint8_t> steering;
+};
+
+// Taken between the gold pieces, before the spring, the
+// teleport and the cup: put back, the attempt runs the same course again,
+// pick-ups, particles and random numbers included.
+TEST_F(HeadlessAttempt, ARestoredSnapshotRunsTheSameCourseAgain)
+{
+    ASSERT_TRUE(startAttempt(kMapFile));
+    const std::size_t at = 30;
+    for (std::size_t i = 0; i < at; ++i)
+        stepAttempt(steering[i]);
+    const AttemptSnapshot snapshot = saveAttempt();
+    ASSERT_EQ(snapshot.result.goldTaken, 2);
+
+    const std::vector<Seen> first = playOn(at);
+    ASSERT_EQ(first.back().result.end, AttemptEnd::cleared);
+    ASSERT_TRUE(first.back().result.cupTaken);
+    const auto particlesAfter = particles;
+    const RandomState randomAfter = randomState;
+    // Ended: further steps change nothing.
+    EXPECT_EQ(stepAttempt(STEER_RIGHT).steps, first.back().result.steps);
+
+    restoreAttempt(snapshot);
+    EXPECT_EQ(progress.goldTaken, 2);
+    // The third gold piece and the cup.
+    EXPECT_EQ(std::count_if(currentMap.bonuses.get(), currentMap.bonuses.get() + currentMap.bonusCount,
+                            [](const Bonus& b) { return b.alive; }),
+              2);
+    const std::vector<Seen> second = playOn(at);
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first);
+    EXPECT_TRUE(randomState == randomAfter);
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        EXPECT_EQ(particles[i].alive, particlesAfter[i].alive) << i;
+        EXPECT_EQ(particles[i].x, particlesAfter[i].x) << i;
+        EXPECT_EQ(particles[i].y, particlesAfter[i].y) << i;
+    }
+}
+
+// A map that does not load starts nothing, and its loader's message goes to
+// the log instead of waiting for a key.
+TEST_F(HeadlessAttempt, AMissingMapStartsNoAttempt)
+{
+    const AttemptResult result = replayAttempt("NONE.MAP", steering);
+    EXPECT_FALSE(result.started);
+    EXPECT_EQ(result.steps, 0);
+    EXPECT_EQ(stepAttempt(STEER_RIGHT).steps, 0);
+    EXPECT_TRUE(boxes.empty());
+    const auto lines = logLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Unable to load MAP FILE: NONE.MAP") != std::string::npos;
+    }));
+    EXPECT_EQ(frames, 0);
+}
+
+} // namespace
