@@ -3,7 +3,7 @@
 namespace {
 
 // A generous bound on the cells of one grid (16 MB of cell starts): the
-// largest map the editor makes takes a quarter of it at the finest cells.
+// largest map the editor makes takes a sixteenth of it at the finest cells.
 constexpr int64_t kMaxCells = int64_t(1) << 22;
 // An item that would take more cells than this is visited by every query
 // instead: a huge tile must not fill the whole grid.
@@ -29,7 +29,7 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
     clear();
     source = table;
     sourceCount = count;
-    cellShift = 5;
+    cellShift = kMinCellShift;
     const auto cellsFor = [](int64_t pixels, int32_t shift) {
         return std::max<int64_t>(1, (std::max<int64_t>(pixels, 1) + (int64_t(1) << shift) - 1) >> shift);
     };

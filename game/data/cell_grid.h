@@ -85,7 +85,10 @@ public:
         forEachNear(area, ~uint32_t(0), visit);
     }
 
-    static constexpr int64_t kMinCellPixels = 32;
+    // Four 16-pixel tiles across: an object's probe mostly stays in one
+    // cell, and the cell starts of the largest map fit in a fast cache.
+    static constexpr int32_t kMinCellShift = 6;
+    static constexpr int64_t kMinCellPixels = int64_t(1) << kMinCellShift;
 
 private:
     int32_t column(int64_t x) const { return int32_t(std::clamp<int64_t>(x >> cellShift, 0, columns - 1)); }
@@ -114,7 +117,7 @@ private:
         std::vector<const Entry*> spill;
     };
 
-    int32_t cellShift = 5;
+    int32_t cellShift = kMinCellShift;
     int64_t columns = 0;
     int64_t rows = 0;
     static int32_t held(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
