@@ -70,9 +70,10 @@ bool collideEnemies(Ball& b)
         return false;
     if (pushDepth == 0)
         pushesInChain = 0;
+    PlacedBox ballBody = placedBox(b.bodyBox, b);
     for (int32_t i = 0; i < mapEnemyCount; ++i) {
         Enemy& enemy = mapEnemies[i];
-        if (!enemy.alive || !overlaps(placedBox(b.bodyBox, b), placedBox(enemy.bodyBox, enemy)))
+        if (!enemy.alive || !overlaps(ballBody, placedBox(enemy.bodyBox, enemy)))
             continue;
         switch (enemy.type) {
         case pomrel::ENEMY_HAPPY:
@@ -87,6 +88,8 @@ bool collideEnemies(Ball& b)
         default:
             break;
         }
+        // A push, and anything its probe set off, may have moved the ball.
+        ballBody = placedBox(b.bodyBox, b);
     }
     return false;
 }
