@@ -20,16 +20,12 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startGameWithoutDisplay();
+    HeadlessPlatform& headless = startGameWithoutDisplay();
     useMemoryBuffers(kBuilds[4].build); // LD16
     loadGameGraphics();
-    setInputSource([](InputSnapshot& s) {
-        s = InputSnapshot{};
-        s.keys[KEY_RIGHT] = true;
-    });
-    // A step that runs a fade or the clear shows frames of its own and
-    // waits for a tick after each.
-    framePresentedHook = [] { tickCounter += 1; };
+    // The ball rolls right. A step that runs a fade or the clear shows
+    // frames of its own and waits for the tick each one gives.
+    headless.controls = [](InputSnapshot& s) { s.keys[KEY_RIGHT] = true; };
     // As the game does at shutdown: the map's pictures are the game's to free.
     std::atexit([] { freeMap(); });
     return 0;

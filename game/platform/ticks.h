@@ -1,10 +1,7 @@
-// Millisecond tick count of a monotonic clock, in place of the system's
-// GetTickCount. Tests replace the clock to drive time-dependent code.
+// Millisecond tick count of the platform's monotonic clock, in place of the
+// system's GetTickCount.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 uint32_t GetTickCount();
-// An empty function restores the real clock.
-void setTickSource(std::function<uint32_t()> source);

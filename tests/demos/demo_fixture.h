@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../game/game_folder.h"
-#include "../sound/recording_sound_library.h"
+#include "memory_screen.h"
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
@@ -34,10 +34,7 @@ protected:
         GameFolder::SetUp();
         std::filesystem::create_directory("DEMOS");
         buildConfig = BuildConfig{};
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
-        clear_bitmap(virtualScreen);
-        setSoundLibrary(&library);
+        useMemoryScreen();
         soundAvailable = true;
         playSound = true;
         for (int slot : {SND_DIE, SND_LIFE, SND_CURSOR})
@@ -52,10 +49,7 @@ protected:
         for (int slot : {SND_DIE, SND_LIFE, SND_CURSOR})
             soundEffects[slot].handle = SampleHandle::none;
         soundAvailable = false;
-        setSoundLibrary(nullptr);
-        destroy_bitmap(virtualScreen);
-        destroy_bitmap(vScreen);
-        virtualScreen = vScreen = nullptr;
+        releaseMemoryScreen();
         logger.setIndent(0);
         GameFolder::TearDown();
     }
@@ -102,5 +96,5 @@ protected:
         return pomrel::parseDemoFile(fileBytes("DEMOS/" + fileName));
     }
 
-    RecordingSoundLibrary library;
+    RecordingSoundLibrary& library = headless.sounds;
 };

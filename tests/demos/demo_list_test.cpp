@@ -1,5 +1,5 @@
-#include "../game/input_script.h"
 #include "demo_fixture.h"
+#include "input_script.h"
 
 #include "screens/demo_list.h"
 
@@ -14,15 +14,14 @@ protected:
     // on the folder once the list is on screen, as another program could.
     void runList(std::function<void()> onFirstFrame = {})
     {
-        auto addTicks = framePresentedHook;
-        framePresentedHook = [&, addTicks] {
+        headless.afterFrame = [&] {
             if (onFirstFrame) {
                 onFirstFrame();
                 onFirstFrame = nullptr;
             }
-            addTicks();
         };
         demoList();
+        headless.afterFrame = nullptr;
     }
 
     static std::vector<std::string> demoFiles()

@@ -1,5 +1,5 @@
-#include "../game/input_script.h"
 #include "demo_fixture.h"
+#include "input_script.h"
 
 #include "../support/write_faults/save_failures.h"
 

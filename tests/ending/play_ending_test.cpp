@@ -1,6 +1,6 @@
 #include "ending_fixture.h"
 
-#include "../game/input_script.h"
+#include "input_script.h"
 
 #include "common/encoding.h"
 #include "screens/ending.h"

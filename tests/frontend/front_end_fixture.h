@@ -5,8 +5,8 @@
 #pragma once
 
 #include "../game/game_folder.h"
-#include "../game/input_script.h"
-#include "../sound/recording_sound_library.h"
+#include "input_script.h"
+#include "memory_screen.h"
 
 #include "data/settings.h"
 #include "data/stage_set.h"
@@ -44,7 +44,6 @@ protected:
         vScreen = create_bitmap(320, 240);
         overlayBitmap = makeBlackBitmap(320, 240);
         clear_bitmap(virtualScreen);
-        setSoundLibrary(&library);
         soundAvailable = true;
         for (int i = 0; i <= SND_JUMP; ++i)
             soundEffects[i].handle = SampleHandle{kEffectHandle + std::uint32_t(i)};
@@ -64,7 +63,6 @@ protected:
             s.handle = SampleHandle::none;
         menuSong = Song{};
         soundAvailable = false;
-        setSoundLibrary(nullptr);
         for (BITMAP** b : {&virtualScreen, &vScreen, &overlayBitmap}) {
             destroy_bitmap(*b);
             *b = nullptr;
@@ -119,7 +117,7 @@ protected:
         return found;
     }
 
-    RecordingSoundLibrary library;
+    RecordingSoundLibrary& library = headless.sounds;
 };
 
 // Steps of a script with the keys down in each.

@@ -1,11 +1,12 @@
 // A scratch folder that serves as the game's working directory, with the log
-// enabled there and message boxes recorded instead of shown.
+// enabled there, on the headless platform, with the message screens it shows
+// recorded.
 #pragma once
 
 #include "../support/log_lines.h"
 #include "../support/scratch_folder.h"
+#include "headless_platform.h"
 #include "platform/log.h"
-#include "platform/message_box.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,15 +22,11 @@ protected:
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
         logger.setIndent(0);
-        messageBoxOverride = [this](const char* title, const char* text) {
-            boxes.push_back(std::string(title) + "|" + text);
-            return int32_t(0);
-        };
+        headless.onMessage = [this](const ShownMessage& m) { boxes.push_back(m.title + "|" + m.text); };
     }
 
     void TearDown() override
     {
-        messageBoxOverride = nullptr;
         logger.setLogEnabled(false);
         ScratchFolder::TearDown();
     }
@@ -60,5 +57,7 @@ protected:
         return names;
     }
 
+    HeadlessPlatform headless;
+    // "title|text" of every message screen shown.
     std::vector<std::string> boxes;
 };

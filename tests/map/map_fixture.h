@@ -7,6 +7,7 @@
 #include "../support/scratch_folder.h"
 #include "common/map_format.h"
 #include "common/tileset_format.h"
+#include "headless_platform.h"
 #include "platform/log.h"
 
 #include <allegro.h>
@@ -34,6 +35,8 @@ protected:
 
     static std::vector<std::string> logLines() { return readLogLines(); }
 
+    HeadlessPlatform headless;
+    // The title and text of every message screen shown.
     std::vector<std::pair<std::string, std::string>> boxes;
 };
 

@@ -1,4 +1,4 @@
-#include "../game/input_script.h"
+#include "input_script.h"
 #include "menu_fixture.h"
 
 namespace {

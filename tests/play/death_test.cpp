@@ -1,5 +1,5 @@
-#include "../sound/recording_sound_library.h"
 #include "anim_list.h"
+#include "headless_platform.h"
 #include "play_fixture.h"
 
 #include "common/map_format.h"
@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         PlayTest::SetUp();
-        setSoundLibrary(&sound);
         soundAvailable = true;
         playSound = true;
         soundEffects[SND_DIE].handle = SampleHandle{kDieHandle};
@@ -28,7 +27,6 @@ protected:
     {
         soundEffects[SND_DIE].handle = SampleHandle::none;
         soundAvailable = false;
-        setSoundLibrary(nullptr);
         clearParticles();
         PlayTest::TearDown();
     }
@@ -78,7 +76,8 @@ protected:
     }
 
     static constexpr uint32_t kDieHandle = 77;
-    RecordingSoundLibrary sound;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& sound = headless.sounds;
     AnimationList list;
 };
 

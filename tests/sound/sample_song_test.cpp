@@ -1,4 +1,4 @@
-#include "recording_sound_library.h"
+#include "headless_platform.h"
 
 #include "data/settings.h"
 #include "resources/game_songs.h"
@@ -18,10 +18,8 @@ using Calls = std::vector<std::string>;
 
 class SoundWrappers : public ::testing::Test {
 protected:
-    void SetUp() override { setSoundLibrary(&library); }
     void TearDown() override
     {
-        setSoundLibrary(nullptr);
         soundAvailable = false;
         playSound = true;
         playMusic = true;
@@ -32,7 +30,8 @@ protected:
         playSound = sound;
         playMusic = music;
     }
-    RecordingSoundLibrary library;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& library = headless.sounds;
 };
 
 struct Switches {

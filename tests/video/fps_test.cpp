@@ -1,3 +1,4 @@
+#include "headless_platform.h"
 #include "platform/fps.h"
 #include "platform/ticks.h"
 
@@ -7,19 +8,14 @@ namespace {
 
 class FpsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setTickSource([this] { return now; });
-    }
-    void TearDown() override { setTickSource(nullptr); }
-
     void frames(int n)
     {
         for (int i = 0; i < n; ++i)
             updateFps();
     }
 
-    uint32_t now = 0;
+    HeadlessPlatform headless;
+    uint32_t& now = headless.now;
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 // Puts the video module into a chosen build configuration with memory
-// buffers, as setGfx would leave it, without a display; restores it after.
+// buffers, as setGfx would leave it, on a headless platform that gives no
+// ticks of its own; restores it after.
 #pragma once
 
 #include "data/settings.h"
+#include "headless_platform.h"
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/video.h"
@@ -19,7 +21,6 @@ protected:
             *b = nullptr;
         }
         activePage = nullptr;
-        framePresentedHook = nullptr;
         showFps = false;
         buildConfig = BuildConfig{};
         screenWidth = 320;
@@ -56,4 +57,6 @@ protected:
         clear_bitmap(b);
         return b;
     }
+
+    HeadlessPlatform headless{0};
 };

@@ -3,8 +3,9 @@
 // script kept beside its map, the extra set unlocked, and the ending. The
 // game writes its unlock file and the extra set, so it runs on a copy of the
 // game folder's data; pictures, songs and samples are read where they lie.
-#include "../sound/recording_sound_library.h"
 #include "../support/scratch_folder.h"
+#include "headless_platform.h"
+#include "memory_screen.h"
 
 #include "steering_script.h"
 
@@ -30,14 +31,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int installInterrupt(void (*)(), long) { return 0; }
-void removeInterrupt(void (*)()) {}
 
 int32_t goldOn(const std::string& mapFile)
 {
@@ -55,33 +54,24 @@ protected:
         fs::copy(fs::path(POMREL_GAME_DIR) / "DATA", "DATA", fs::copy_options::recursive);
         for (const char* folder : {"BITMAP", "MUSIC", "SOUND"})
             fs::create_directory_symlink(fs::path(POMREL_GAME_DIR) / folder, folder);
-        messageBoxOverride = [](const char*, const char*) { return 0; };
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
-        setSoundLibrary(&library);
+        useMemoryScreen();
         soundAvailable = playSound = playMusic = true;
-        setTimerInterruptCalls({installInterrupt, removeInterrupt});
         // Every frame shown hands the loop a second of steps.
-        framePresentedHook = [] { tickCounter += 60; };
+        headless.ticksPerFrame = 60;
+        headless.frameLimit = std::numeric_limits<int>::max();
         loadGameGraphics();
     }
     void TearDown() override
     {
-        setInputSource({});
-        framePresentedHook = nullptr;
         stopTimer();
-        setTimerInterruptCalls({});
         tickCounter = 0;
         freeMap();
         soundAvailable = false;
-        setSoundLibrary(nullptr);
-        messageBoxOverride = nullptr;
-        destroy_bitmap(virtualScreen);
-        destroy_bitmap(vScreen);
-        virtualScreen = vScreen = nullptr;
+        releaseMemoryScreen();
         ScratchFolder::TearDown();
     }
-    RecordingSoundLibrary library;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& library = headless.sounds;
 };
 
 } // namespace
@@ -99,8 +89,7 @@ TEST_F(WholeGame, EveryCupOfTheDefaultSetUnlocksTheExtraStagesAndTheEnding)
     std::vector<int32_t> goldTaken(size_t(stageCount), 0);
     int32_t stage = -1, firstIndex = 0;
     int polls = 0;
-    setInputSource([&](InputSnapshot& s) {
-        s = InputSnapshot{};
+    headless.controls = [&](InputSnapshot& s) {
         ++polls;
         if (progress.stageIndex != stage) {
             stage = progress.stageIndex;
@@ -117,7 +106,7 @@ TEST_F(WholeGame, EveryCupOfTheDefaultSetUnlocksTheExtraStagesAndTheEnding)
         }
         // The congratulations end on a button pressed after all were let go.
         s.keys[KEY_ENTER] = stats.superBall == 1 && polls % 2 == 0;
-    });
+    };
 
     stats = Statistics{};
     countStats = true;
@@ -126,6 +115,7 @@ TEST_F(WholeGame, EveryCupOfTheDefaultSetUnlocksTheExtraStagesAndTheEnding)
     ASSERT_TRUE(startGame(0));
     EXPECT_EQ(runGame(), kPlayEnded);
 
+    EXPECT_TRUE(headless.messages.empty()) << headless.messages.front().text;
     // Every stage cleared with its cup, no ball lost.
     EXPECT_EQ(progress.stageIndex, stageCount);
     EXPECT_EQ(progress.cups, stageCount);
