@@ -40,10 +40,8 @@ protected:
         GameFolder::SetUp();
         buildConfig = BuildConfig{};
         set_color_depth(16);
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
+        useMemoryScreen();
         overlayBitmap = makeBlackBitmap(320, 240);
-        clear_bitmap(virtualScreen);
         soundAvailable = true;
         for (int i = 0; i <= SND_JUMP; ++i)
             soundEffects[i].handle = SampleHandle{kEffectHandle + std::uint32_t(i)};
@@ -63,10 +61,9 @@ protected:
             s.handle = SampleHandle::none;
         menuSong = Song{};
         soundAvailable = false;
-        for (BITMAP** b : {&virtualScreen, &vScreen, &overlayBitmap}) {
-            destroy_bitmap(*b);
-            *b = nullptr;
-        }
+        releaseMemoryScreen();
+        destroy_bitmap(overlayBitmap);
+        overlayBitmap = nullptr;
         GameFolder::TearDown();
     }
 
