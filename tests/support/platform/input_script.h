@@ -2,7 +2,8 @@
 // real time, on the headless platform in use (one of its own when the game
 // runs on another): each poll takes the next step of the script (nothing
 // pressed once it runs out), and each shown frame hands the loop a batch of
-// ticks. A new script starts with no steps and nothing counted.
+// ticks. A new script starts with no steps and nothing counted; the
+// platform's pace and frame limit come back when it ends.
 #pragma once
 
 #include "headless_platform.h"
@@ -14,7 +15,8 @@ class InputScript {
 public:
     explicit InputScript(int ticksPerFrame = 1)
         : own_(dynamic_cast<HeadlessPlatform*>(&platform()) ? nullptr : std::make_unique<HeadlessPlatform>()),
-          headless_(dynamic_cast<HeadlessPlatform&>(platform())), polls(headless_.polls), frames(headless_.frames)
+          headless_(dynamic_cast<HeadlessPlatform&>(platform())), polls(headless_.polls), frames(headless_.frames),
+          ticksBefore_(headless_.ticksPerFrame), limitBefore_(headless_.frameLimit)
     {
         headless_.script.clear();
         headless_.ticksPerFrame = ticksPerFrame;
@@ -24,6 +26,8 @@ public:
     ~InputScript()
     {
         headless_.script.clear();
+        headless_.ticksPerFrame = ticksBefore_;
+        headless_.frameLimit = limitBefore_;
         tickCounter = 0;
     }
     InputScript(const InputScript&) = delete;
@@ -40,4 +44,8 @@ private:
 public:
     int& polls;
     int& frames;
+
+private:
+    int ticksBefore_;
+    int limitBefore_;
 };
