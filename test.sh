@@ -42,7 +42,7 @@ sanitizer_unit_tests() {
 # switch songs, shut down while a song plays.
 thread_sanitizer_tests() {
   cmake -S . -B build-tsan -G Ninja -DPOMREL_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=Debug -DPOMREL_WERROR=ON
-  cmake --build build-tsan -j "$jobs" --target test_sound_mixer test_video
+  cmake --build build-tsan -j "$jobs" --target test_sound_mixer test_platform
   TSAN_OPTIONS=halt_on_error=1 \
     ctest --test-dir build-tsan --output-on-failure -R '^(sound_mixer|TimerTest\.|FrameLoopTest\.)'
 }
@@ -56,7 +56,7 @@ phase "unit tests" --after build ctest --test-dir build --output-on-failure -j "
 phase "whole-program tests" --after build ctest --test-dir build --output-on-failure -LE unit
 # A newcomer's first steps on a copy of the checkout: ./run.sh, the launcher,
 # one game, then the unit tests in the tree that game was played in.
-phase "README path" tests/readme_path/play_then_test.sh
+phase "README path" tests/e2e/readme_path/play_then_test.sh
 phase "sanitizer build" sanitizer_build
 phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
 phase "thread sanitizer" thread_sanitizer_tests

@@ -5,7 +5,7 @@
 // The folder is removed when the target ends.
 #pragma once
 
-#include "headless_platform.h"
+#include "support/game/headless_platform.h"
 
 #include <allegro.h>
 

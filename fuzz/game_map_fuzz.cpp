@@ -5,7 +5,6 @@
 #include "game_fuzz_setup.h"
 
 #include "data/map.h"
-#include "memory_screen.h"
 #include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
@@ -17,6 +16,7 @@
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
+#include "support/game/memory_screen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,6 +1,6 @@
 // Every animation file loads, holds the sequences the game plays, and only
 // names cells that exist on its sheet.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "resources/animation.h"
 

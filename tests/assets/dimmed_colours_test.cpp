@@ -2,7 +2,7 @@
 // translucency table, which shows each blend as the nearest palette entry.
 // The palette must hold, near half of every colour a backdrop uses, an entry
 // of the same hue: without one a dimmed sky turns grey.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "common/paths.h"
 

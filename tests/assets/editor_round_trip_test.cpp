@@ -1,7 +1,7 @@
 // Every shipped map opens in the map editor and saves back unchanged: a
 // stage maker who opens a stage and saves it without an edit must not get a
 // different stage.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "map_transfer.h"
 

@@ -1,6 +1,6 @@
 // The installed folder: the folders the game expects, and none of the
 // files the game writes itself.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "common/paths.h"
 

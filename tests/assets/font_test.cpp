@@ -1,6 +1,6 @@
 // The font: every character and picture glyph the game draws, and every
 // fixed text of the game fitting where it is drawn.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "platform/font.h"
 

@@ -1,6 +1,6 @@
 // Every bitmap: 8-bit with the one shared palette, where the game draws it
 // at the size it needs, and backdrops opaque.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "resources/animation.h"
 #include "resources/game_graphics.h"

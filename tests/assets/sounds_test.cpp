@@ -1,8 +1,8 @@
 // The nine sound effects load with Allegro as PCM mono, and the songs load
 // in libopenmpt as Impulse Tracker modules that sound, loop and never clip.
-#include "game_folder.h"
+#include "installed_data.h"
 
-#include "../support/module_metadata.h"
+#include "support/module_metadata.h"
 
 #include "platform/sound/module_song.h"
 

@@ -4,7 +4,7 @@
 // fails here (pomrel_solve writes a new script). And from the second group
 // of the default set on, and in the extra set, holding one direction is not
 // enough to clear a stage.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "steering_script.h"
 

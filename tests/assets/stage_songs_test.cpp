@@ -1,6 +1,6 @@
 // Each group of the default set has a song of its own, so that the music
 // changes with the scenery as a game goes on.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "common/map_format.h"
 

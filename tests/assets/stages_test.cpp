@@ -2,7 +2,7 @@
 // every reference resolves, every stage can start and be cleared in
 // principle (a free start, a solid exit, one cup), and the default set
 // shows every kind of tile and enemy.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "data/map.h"
 #include "platform/font.h"

@@ -3,7 +3,7 @@
 // the text must stay dark enough for them to read: the contrast of white
 // against the band of the picture the text crosses, after any dimming that
 // screen applies, measured as the ratio of relative luminances.
-#include "game_folder.h"
+#include "installed_data.h"
 
 #include "common/map_format.h"
 

@@ -2,7 +2,7 @@
 // sees them; every hostile file here is built in the test.
 #include "common/bmp_check.h"
 
-#include "../support/bmp_bytes.h"
+#include "support/bmp_bytes.h"
 
 #include <gtest/gtest.h>
 

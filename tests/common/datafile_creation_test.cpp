@@ -1,7 +1,7 @@
 #include "common/datafile_creation.h"
 #include "common/encoding.h"
 
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

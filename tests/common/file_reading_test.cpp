@@ -3,7 +3,7 @@
 #include "common/file_reading.h"
 #include "common/paths.h"
 
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

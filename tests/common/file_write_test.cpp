@@ -1,6 +1,6 @@
 #include "common/encoding.h"
 
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <write_faults.h>
 

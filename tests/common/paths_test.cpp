@@ -1,7 +1,7 @@
 #include "common/encoding.h"
 #include "common/paths.h"
 
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

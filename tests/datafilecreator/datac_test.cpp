@@ -1,7 +1,7 @@
 // The build-time converter, run as the data build runs it.
 #include "scratch_folder.h"
 
-#include "../support/write_faults/save_failures.h"
+#include "support/write_faults/save_failures.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "scratch_folder.h"
 #include "tool_dialogs.h"
 
-#include "../support/write_faults/save_failures.h"
+#include "support/write_faults/save_failures.h"
 
 #include <QCoreApplication>
 #include <QLabel>

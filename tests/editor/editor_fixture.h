@@ -2,7 +2,7 @@
 // answered from a script and its message boxes recorded.
 #pragma once
 
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include "editor_dialogs.h"
 #include "form1.h"

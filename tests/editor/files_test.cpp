@@ -5,7 +5,7 @@
 #include "common/encoding.h"
 #include "common/map_format.h"
 
-#include "../support/write_faults/save_failures.h"
+#include "support/write_faults/save_failures.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // The pictures a tileset names are read only from regular files inside the
 // editor's folder; any other name leaves the slot without a picture, as a
 // missing file does.
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include "tile_pictures.h"
 

@@ -1,8 +1,8 @@
 #include "frm_loader.h"
 #include "launcher_folder.h"
 
-#include "../support/number_bytes.h"
-#include "../support/write_faults/save_failures.h"
+#include "support/number_bytes.h"
+#include "support/write_faults/save_failures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

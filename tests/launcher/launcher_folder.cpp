@@ -84,11 +84,6 @@ std::vector<int32_t> bytesAsNumbers(const std::vector<uint8_t>& bytes)
     return numbers;
 }
 
-std::vector<uint8_t> fileBytes(const std::string& path)
-{
-    return pomrel::readFileBytes(path).value_or(std::vector<uint8_t>{});
-}
-
 void putFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     ASSERT_TRUE(pomrel::writeFileBytes(path, bytes));

@@ -3,6 +3,8 @@
 // separate folder, so the test can see which build ran and how.
 #pragma once
 
+#include "support/file_bytes.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -38,5 +40,4 @@ private:
 };
 
 std::vector<int32_t> bytesAsNumbers(const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> fileBytes(const std::string& path);
 void putFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,0 +1,162 @@
+// A small stage in play: the map, ball and enemies of the motion tests, with
+// the running game's counters and modes, the stage's state, the statistics
+// and the particle pool put back before and after each test. Sound effects
+// go to a recording stand-in, and so do the sequences that the step asks
+// for: each is noted with where the ball and the camera were at that moment,
+// and none shows a frame or polls the input (a headless platform would count
+// them).
+#pragma once
+
+#include "support/game/anim_list.h"
+#include "support/game/input_script.h"
+#include "support/game/play_fixture.h"
+
+#include "data/statistics.h"
+#include "play/demo_files.h"
+#include "play/game_state.h"
+#include "play/particles.h"
+#include "play/play_globals.h"
+#include "play/play_sequences.h"
+#include "resources/sound_effects.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+class StateTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        PlayTest::SetUp();
+        resetPlayGlobals();
+        soundAvailable = true;
+        playSound = true;
+        for (int i = 0; i < kSoundEffectSlots; ++i)
+            soundEffects[i].handle = SampleHandle{kFirstHandle + uint32_t(i)};
+        fillRunningList(list, 3);
+        sequencesNoted.emplace(notingTable);
+    }
+
+    void TearDown() override
+    {
+        sequencesNoted.reset();
+        for (Sample& s : soundEffects)
+            s.handle = SampleHandle::none;
+        soundAvailable = false;
+        currentMap.bonuses.reset();
+        currentMap.bonusCount = 0;
+        resetPlayGlobals();
+        PlayTest::TearDown();
+    }
+
+    // A sequence that the step asked for, and the moment it did.
+    struct Asked {
+        std::string what;
+        float ballX, ballY;
+        int32_t camX, camY;
+    };
+
+    static PlaySequences noting(std::vector<Asked>& asked)
+    {
+        auto note = [&asked](const std::string& what) {
+            asked.push_back({what, ball.x, ball.y, currentMap.camX, currentMap.camY});
+        };
+        PlaySequences table;
+        table.fadeWorldToBlack = [note] { note("fadeWorldToBlack"); };
+        table.fadeInFromBlack = [note] { note("fadeInFromBlack"); };
+        table.fadeOut = [note] { note("fadeOut"); };
+        table.clearFanfare = [note] { note("clearFanfare"); };
+        table.unlockNotice = [note](int32_t group) { note("unlockNotice " + std::to_string(group)); };
+        table.extraStagesNotice = [note] { note("extraStagesNotice"); };
+        table.ending = [note] { note("ending"); };
+        table.nameDemo = [note](int32_t outcome) { note("nameDemo " + std::to_string(outcome)); };
+        table.pause = [note] { note("pause"); };
+        table.exitQuestion = [note] {
+            note("exitQuestion");
+            return false;
+        };
+        table.changeStepRate = [note](int rate) { note("changeStepRate " + std::to_string(rate)); };
+        return table;
+    }
+
+    static void resetPlayGlobals()
+    {
+        progress = Progress{};
+        gameState = GameState{};
+        inputMode = INPUT_PLAY;
+        trainingMode = false;
+        quitRequested = false;
+        stageClear = false;
+        stats = Statistics{};
+        countStats = false;
+        currentMap.freeLook = false;
+        currentMap.camX = currentMap.camY = 0;
+        currentMap.mapName[0] = '\0';
+        playbackName[0] = '\0';
+        clearParticles();
+    }
+
+    // How often a sound effect was played.
+    int plays(int effect) const
+    {
+        const std::string call = "playSample " + std::to_string(kFirstHandle + uint32_t(effect));
+        return int(std::count(sound.calls.begin(), sound.calls.end(), call));
+    }
+
+    static int liveParticles()
+    {
+        return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
+    }
+
+    std::vector<std::string> askedFor() const
+    {
+        std::vector<std::string> names;
+        for (const Asked& a : asked)
+            names.push_back(a.what);
+        return names;
+    }
+
+    // Tile i of the tiles laid out by setTiles becomes a tile of this kind.
+    static Tile& makeTile(int32_t i, int32_t type, float flag1 = 0, float flag2 = 0)
+    {
+        Tile& t = currentMap.mapTiles[i];
+        t.type = type;
+        t.flag1 = flag1;
+        t.flag2 = flag2;
+        return t;
+    }
+
+    // Enemies of these kinds at these positions, alive, with the boxes the
+    // map loader gives them and an animation that shows its last sequence.
+    struct Placed {
+        int32_t type;
+        float x;
+        float y;
+    };
+    void placeEnemies(std::initializer_list<Placed> enemies)
+    {
+        mapEnemyCount = int32_t(enemies.size());
+        mapEnemies.reset(new Enemy[enemies.size()]);
+        int32_t i = 0;
+        for (const Placed& p : enemies) {
+            Enemy& e = mapEnemies[i++];
+            e.type = p.type;
+            e.x = p.x;
+            e.y = p.y;
+            e.alive = true;
+            e.bodyBox = Box{0, 0, 16, 14, true};
+            e.groundBox = Box{0, 14, 16, 1, true};
+            setAnim(e.anim, &list, nullptr, nullptr, 16, 16);
+            e.anim.playAnim(0);
+        }
+    }
+
+    static constexpr uint32_t kFirstHandle = 100;
+    std::vector<Asked> asked;
+    const PlaySequences notingTable = noting(asked);
+    std::optional<PlaySequencesInUse> sequencesNoted;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& sound = headless.sounds;
+    InputScript script;
+    AnimationList list;
+};

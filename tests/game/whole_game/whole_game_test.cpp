@@ -1,0 +1,147 @@
+// One whole game on the shipped data, played as a player who finds every
+// cup plays it: New Game, each stage of the default set steered by the
+// script kept beside its map, the extra set unlocked, and the ending. The
+// game writes its unlock file and the extra set, so it runs on a copy of the
+// game folder's data; pictures, songs and samples are read where they lie.
+#include "support/game/headless_platform.h"
+#include "support/game/memory_screen.h"
+#include "support/scratch_folder.h"
+
+#include "steering_script.h"
+
+#include "common/encoding.h"
+#include "common/map_format.h"
+#include "common/paths.h"
+#include "common/stage_set_format.h"
+#include "data/map.h"
+#include "data/settings.h"
+#include "data/stage_set.h"
+#include "data/statistics.h"
+#include "platform/input_state.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+#include "play/game_start.h"
+#include "play/play_globals.h"
+#include "resources/game_graphics.h"
+#include "resources/sound.h"
+#include "screens/play_loop.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int32_t goldOn(const std::string& mapFile)
+{
+    const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\" + mapFile));
+    const pomrel::MapParse parsed = pomrel::parseMapFile(*bytes, pomrel::MagicCheck::anyCase);
+    return int32_t(std::count_if(parsed.map.tiles.begin(), parsed.map.tiles.end(),
+                                 [](const pomrel::TileRecord& t) { return t.bonus == pomrel::BONUS_GOLD; }));
+}
+
+class WholeGame : public ScratchFolder {
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        fs::copy(fs::path(POMREL_GAME_DIR) / "DATA", "DATA", fs::copy_options::recursive);
+        for (const char* folder : {"BITMAP", "MUSIC", "SOUND"})
+            fs::create_directory_symlink(fs::path(POMREL_GAME_DIR) / folder, folder);
+        useMemoryScreen();
+        soundAvailable = playSound = playMusic = true;
+        // Every frame shown hands the loop a second of steps.
+        headless.ticksPerFrame = 60;
+        headless.frameLimit = std::numeric_limits<int>::max();
+        loadGameGraphics();
+    }
+    void TearDown() override
+    {
+        stopTimer();
+        tickCounter = 0;
+        freeMap();
+        soundAvailable = false;
+        releaseMemoryScreen();
+        ScratchFolder::TearDown();
+    }
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& library = headless.sounds;
+};
+
+} // namespace
+
+TEST_F(WholeGame, EveryCupOfTheDefaultSetUnlocksTheExtraStagesAndTheEnding)
+{
+    ASSERT_TRUE(loadStageSet("DEFAULT.STG"));
+    std::vector<std::vector<uint8_t>> scripts;
+    for (int32_t i = 0; i < stageCount; ++i)
+        scripts.push_back(assets::readStageSteering(ASSET_MAPS_DIR, mapFiles[i]));
+
+    // The steering of the stage being played, by its step. The first step of
+    // a stage may see the step counter at 0 or, when the stage follows
+    // another in the same step, at 1: the count starts where it is first seen.
+    std::vector<int32_t> goldTaken(size_t(stageCount), 0);
+    int32_t stage = -1, firstIndex = 0;
+    int polls = 0;
+    headless.controls = [&](InputSnapshot& s) {
+        ++polls;
+        if (progress.stageIndex != stage) {
+            stage = progress.stageIndex;
+            firstIndex = inputIndex;
+        }
+        if (stage >= 0 && stage < stageCount) {
+            goldTaken[size_t(stage)] = progress.goldTaken;
+            const std::vector<uint8_t>& script = scripts[size_t(stage)];
+            const size_t step = size_t(inputIndex - firstIndex);
+            if (step < script.size()) {
+                s.keys[KEY_LEFT] = script[step] == STEER_LEFT;
+                s.keys[KEY_RIGHT] = script[step] == STEER_RIGHT;
+            }
+        }
+        // The congratulations end on a button pressed after all were let go.
+        s.keys[KEY_ENTER] = stats.superBall == 1 && polls % 2 == 0;
+    };
+
+    stats = Statistics{};
+    countStats = true;
+    trainingMode = false;
+    inputMode = INPUT_PLAY;
+    ASSERT_TRUE(startGame(0));
+    EXPECT_EQ(runGame(), kPlayEnded);
+
+    EXPECT_TRUE(headless.messages.empty()) << headless.messages.front().text;
+    // Every stage cleared with its cup, no ball lost.
+    EXPECT_EQ(progress.stageIndex, stageCount);
+    EXPECT_EQ(progress.cups, stageCount);
+    EXPECT_EQ(stats.ballsLost, 0);
+    EXPECT_EQ(stats.gamesCleared, 1);
+    EXPECT_EQ(stats.superBall, 1);
+
+    // The extra set, byte for byte as shipped.
+    const auto copy = pomrel::readFileBytes(pomrel::resolvePath("DATA\\extra.stg"));
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(*copy == *pomrel::readFileBytes(pomrel::resolvePath("DATA\\pomreldata.dat")));
+
+    // Every stage open with its cup found, all gold marked where the script
+    // took all of it, every group open.
+    std::vector<int32_t> expected;
+    for (int32_t i = 0; i < stageCount; ++i)
+        expected.insert(expected.end(), {1, 1, goldTaken[size_t(i)] == goldOn(mapFiles[i]) ? 1 : 0});
+    expected.insert(expected.end(), size_t(groupCount), 1);
+    const auto unlock = pomrel::readFileBytes(pomrel::resolvePath("DATA\\UNLOCK\\DEFAULT.STG"));
+    ASSERT_TRUE(unlock.has_value());
+    pomrel::ByteReader reader(*unlock);
+    std::vector<int32_t> stored;
+    for (size_t i = 0; i < unlock->size() / 4; ++i)
+        stored.push_back(reader.readInt());
+    EXPECT_EQ(stored, expected);
+
+    // The ending's song was started after the last stage.
+    EXPECT_NE(std::find(library.calls.begin(), library.calls.end(), "loadSong MUSIC\\S.IT"), library.calls.end());
+}
