@@ -53,7 +53,7 @@ int32_t waitForNewPress(DrawFrame drawFrame)
 int32_t messageBox(const char* title, const char* text)
 {
     if (messagesToLog > 0) {
-        logger.writeLog((std::string(title) + ": " + (text ? text : "")).c_str());
+        logger.writeLog((std::string(title ? title : "") + ": " + (text ? text : "")).c_str());
         return 0;
     }
     const std::vector<std::string> lines = messageLines(text);
