@@ -45,9 +45,11 @@ TEST(Platform, TheLibraryPlatformReadsItsKeyArrayAndNoJoystick)
     s.joystickPresent = s.stickLeft = s.stickDown = true;
     s.joyButtons[3] = true;
     s.keys[KEY_ESC] = true;
-    key[KEY_LEFT] = key[KEY_ENTER] = 1;
+    key[KEY_LEFT] = 1;
+    key[KEY_ENTER] = 1;
     library.readInput(s);
-    key[KEY_LEFT] = key[KEY_ENTER] = 0;
+    key[KEY_LEFT] = 0;
+    key[KEY_ENTER] = 0;
     EXPECT_TRUE(s.keys[KEY_LEFT]);
     EXPECT_TRUE(s.keys[KEY_ENTER]);
     EXPECT_FALSE(s.keys[KEY_ESC]);
