@@ -13,8 +13,8 @@
 // With DISPLAY set (for example under Xvfb) every build gets its real
 // windowed mode; without one the buffers are memory bitmaps.
 #include "../tests/support/tiled_map.h"
-#include "support/game/headless_platform.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/headless_platform.h"
+#include "support/platform/memory_screen.h"
 
 #include "common/map_format.h"
 #include "common/paths.h"

@@ -8,7 +8,7 @@
 #include "data/settings.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/memory_screen.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 // The folder is removed when the target ends.
 #pragma once
 
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <allegro.h>
 

@@ -16,7 +16,7 @@
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/memory_screen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,6 +1,6 @@
 #include "installed_data.h"
 
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"

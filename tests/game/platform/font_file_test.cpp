@@ -1,6 +1,6 @@
 #include "common/encoding.h"
 #include "platform/font.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/fps.h"
 #include "platform/ticks.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 

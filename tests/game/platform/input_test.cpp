@@ -1,6 +1,6 @@
 #include "platform/held_flag.h"
 #include "platform/input.h"
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include <gtest/gtest.h>
 

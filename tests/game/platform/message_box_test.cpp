@@ -2,7 +2,7 @@
 #include "platform/message_box.h"
 #include "platform/text_wrap.h"
 #include "platform/video.h"
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

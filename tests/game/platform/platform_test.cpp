@@ -5,7 +5,7 @@
 #include "platform/sound_library.h"
 #include "platform/ticks.h"
 #include "platform/video.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/timer.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/video.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/game/anim_list.h"
-#include "support/game/headless_platform.h"
 #include "support/game/play_fixture.h"
+#include "support/platform/headless_platform.h"
 
 #include "common/map_format.h"
 #include "play/object_death.h"

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "support/game/anim_list.h"
-#include "support/game/input_script.h"
 #include "support/game/play_fixture.h"
+#include "support/platform/input_script.h"
 
 #include "data/statistics.h"
 #include "play/demo_files.h"

@@ -1,4 +1,4 @@
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include "data/settings.h"
 #include "resources/game_songs.h"

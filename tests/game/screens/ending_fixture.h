@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include "platform/font.h"
 #include "platform/translucency.h"

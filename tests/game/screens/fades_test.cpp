@@ -1,4 +1,4 @@
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include "platform/build_config.h"
 #include "platform/translucency.h"

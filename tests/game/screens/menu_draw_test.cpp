@@ -1,5 +1,5 @@
 #include "menu_fixture.h"
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // it was shown.
 #pragma once
 
-#include "support/game/headless_platform.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/headless_platform.h"
+#include "support/platform/memory_screen.h"
 
 #include "data/settings.h"
 #include "platform/build_config.h"

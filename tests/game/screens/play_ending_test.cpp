@@ -1,6 +1,6 @@
 #include "ending_fixture.h"
 
-#include "support/game/input_script.h"
+#include "support/platform/input_script.h"
 
 #include "common/encoding.h"
 #include "screens/ending.h"

@@ -3,8 +3,8 @@
 // script kept beside its map, the extra set unlocked, and the ending. The
 // game writes its unlock file and the extra set, so it runs on a copy of the
 // game folder's data; pictures, songs and samples are read where they lie.
-#include "support/game/headless_platform.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/headless_platform.h"
+#include "support/platform/memory_screen.h"
 #include "support/scratch_folder.h"
 
 #include "steering_script.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/game/input_script.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/input_script.h"
+#include "support/platform/memory_screen.h"
 
 #include "data/settings.h"
 #include "data/stage_set.h"

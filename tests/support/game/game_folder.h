@@ -5,8 +5,8 @@
 
 #include "platform/log.h"
 #include "support/file_bytes.h"
-#include "support/game/headless_platform.h"
 #include "support/log_lines.h"
+#include "support/platform/headless_platform.h"
 #include "support/scratch_folder.h"
 
 #include <filesystem>

@@ -14,7 +14,7 @@
 #include "play/stage_start.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/memory_screen.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -6,8 +6,8 @@
 #include "common/map_format.h"
 #include "common/tileset_format.h"
 #include "platform/log.h"
-#include "support/game/headless_platform.h"
 #include "support/log_lines.h"
+#include "support/platform/headless_platform.h"
 #include "support/scratch_folder.h"
 
 #include <allegro.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/game/memory_screen.h"
+#include "support/platform/memory_screen.h"
 
 #include "common/demo_file.h"
 #include "common/encoding.h"

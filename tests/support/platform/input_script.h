@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/timer.h"
-#include "support/game/headless_platform.h"
+#include "support/platform/headless_platform.h"
 
 #include <memory>
 

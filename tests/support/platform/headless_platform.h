@@ -8,7 +8,7 @@
 
 #include "platform/input_state.h"
 #include "platform/platform.h"
-#include "support/game/recording_sound_library.h"
+#include "support/platform/recording_sound_library.h"
 
 #include <allegro.h>
 
