@@ -1,5 +1,6 @@
 #include "common/animation_format.h"
 #include "common/encoding.h"
+#include "support/number_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@ using pomrel::AnimationSequenceRecord;
 using pomrel::parseAnimation;
 
 namespace {
-
-std::vector<uint8_t> numbers(std::initializer_list<int32_t> values)
-{
-    pomrel::ByteWriter w;
-    for (int32_t v : values)
-        w.writeInt(v);
-    return w.bytes();
-}
 
 std::vector<uint8_t> encode(const std::vector<AnimationSequenceRecord>& sequences)
 {
@@ -39,7 +32,7 @@ std::vector<uint8_t> encode(const std::vector<AnimationSequenceRecord>& sequence
 
 TEST(AnimationFormat, ReadsCellsThenDurations)
 {
-    const auto result = parseAnimation(numbers({1, 3, 0, 1, 2, 8, 6, 6, 0, 0}));
+    const auto result = parseAnimation(numberBytes({1, 3, 0, 1, 2, 8, 6, 6, 0, 0}));
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(result.sequences.size(), 1u);
     const auto& s = result.sequences[0];
@@ -62,7 +55,7 @@ TEST(AnimationFormat, MultiSequenceFileReadsBackEqual)
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.sequences, sequences);
 
-    const auto empty = parseAnimation(numbers({0}));
+    const auto empty = parseAnimation(numberBytes({0}));
     EXPECT_TRUE(empty.ok);
     EXPECT_TRUE(empty.sequences.empty());
 }
@@ -77,15 +70,15 @@ TEST(AnimationFormat, RefusesDamagedFiles)
     } cases[] = {
         {"empty file", {}},
         {"count cut short", {1, 0}},
-        {"negative sequence count", numbers({-1})},
-        {"huge sequence count", numbers({INT32_MAX, 0, 0, 0})},
-        {"fewer sequences than counted", numbers({2, 1, 0, 8, 0, 0})},
-        {"negative frame count", numbers({1, -1, 0, 0})},
-        {"huge frame count", numbers({1, INT32_MAX, 0, 0, 0, 0})},
-        {"frame count just beyond the data", numbers({1, 2, 0, 1, 8, 8, 0})},
-        {"durations cut short", numbers({1, 3, 0, 1, 2, 8, 6})},
-        {"next missing", numbers({1, 1, 0, 8, 0})},
-        {"second sequence count beyond the data", numbers({2, 0, 0, 0, 1000000, 0, 0})},
+        {"negative sequence count", numberBytes({-1})},
+        {"huge sequence count", numberBytes({INT32_MAX, 0, 0, 0})},
+        {"fewer sequences than counted", numberBytes({2, 1, 0, 8, 0, 0})},
+        {"negative frame count", numberBytes({1, -1, 0, 0})},
+        {"huge frame count", numberBytes({1, INT32_MAX, 0, 0, 0, 0})},
+        {"frame count just beyond the data", numberBytes({1, 2, 0, 1, 8, 8, 0})},
+        {"durations cut short", numberBytes({1, 3, 0, 1, 2, 8, 6})},
+        {"next missing", numberBytes({1, 1, 0, 8, 0})},
+        {"second sequence count beyond the data", numberBytes({2, 0, 0, 0, 1000000, 0, 0})},
     };
     for (const auto& c : cases) {
         const auto result = parseAnimation(c.bytes);

@@ -31,8 +31,3 @@ void EditorTest::writeBitmap(const std::string& path, const QImage& picture)
         std::filesystem::create_directories(folder);
     ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
 }
-
-std::vector<uint8_t> EditorTest::bytesOf(const std::string& path)
-{
-    return pomrel::readFileBytes(path).value_or(std::vector<uint8_t>{});
-}

@@ -2,6 +2,7 @@
 // answered from a script and its message boxes recorded.
 #pragma once
 
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
 #include "editor_dialogs.h"
@@ -80,8 +81,6 @@ protected:
     // The full name of a file in the current folder, as a dialog answers.
     static QString inFolder(const std::string& name);
     static void writeBitmap(const std::string& path, const QImage& picture);
-    static std::vector<uint8_t> bytesOf(const std::string& path);
-
     QRgb viewPixel(int x, int y) const { return form->picMap->grab().toImage().pixel(x, y); }
 
     std::unique_ptr<Form1> form;

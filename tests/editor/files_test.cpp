@@ -44,7 +44,7 @@ protected:
     {
         dialog->answers.push_back(inFolder(name));
         form->mnuSave_Click();
-        return bytesOf(name);
+        return fileBytes(name);
     }
     void load(const std::string& name)
     {
@@ -136,12 +136,12 @@ TEST_F(FilesTest, StartTextsAreReadAsNumbersAndRounded)
 TEST_F(FilesTest, AStartBeyondSixteenBitsIsRefusedAndNothingIsWritten)
 {
     save("kept.map");
-    const std::vector<uint8_t> before = bytesOf("kept.map");
+    const std::vector<uint8_t> before = fileBytes("kept.map");
     form->txtStartX->setText("40000");
     form->txtMapName->setText("Changed");
     save("kept.map");
     EXPECT_EQ(messages->shown.last(), "The start position must lie between -32768 and 32767!");
-    EXPECT_EQ(bytesOf("kept.map"), before);
+    EXPECT_EQ(fileBytes("kept.map"), before);
 }
 
 TEST_F(FilesTest, SaveLoadSaveGivesIdenticalBytes)

@@ -1,5 +1,7 @@
 #include "launcher_folder.h"
 
+#include "support/number_bytes.h"
+
 #include "common/encoding.h"
 
 #include <QDir>
@@ -77,11 +79,7 @@ std::vector<std::string> LauncherFolder::entries() const
 std::vector<int32_t> bytesAsNumbers(const std::vector<uint8_t>& bytes)
 {
     EXPECT_EQ(bytes.size() % 4, 0u);
-    pomrel::ByteReader in(bytes);
-    std::vector<int32_t> numbers;
-    while (in.remaining() >= 4)
-        numbers.push_back(in.readInt());
-    return numbers;
+    return numbersOf(bytes);
 }
 
 void putFile(const std::string& path, const std::vector<uint8_t>& bytes)

@@ -13,3 +13,13 @@ inline std::vector<uint8_t> numberBytes(const std::vector<int32_t>& values)
         writer.writeInt(v);
     return writer.bytes();
 }
+
+// The numbers stored in bytes, in order; a cut last number is left out.
+inline std::vector<int32_t> numbersOf(const std::vector<uint8_t>& bytes)
+{
+    pomrel::ByteReader reader(bytes);
+    std::vector<int32_t> numbers;
+    while (reader.remaining() >= 4)
+        numbers.push_back(reader.readInt());
+    return numbers;
+}

@@ -1,7 +1,7 @@
 #include "resources/animation.h"
 
-#include "common/encoding.h"
 #include "support/game/game_folder.h"
+#include "support/number_bytes.h"
 
 #include <allegro.h>
 
@@ -319,21 +319,12 @@ TEST_F(DrawAnimTest, DrawsNothingWithoutSomethingToDraw)
     EXPECT_TRUE(targetUntouched());
 }
 
-class LoadAnimation : public GameFolder {
-protected:
-    static std::vector<uint8_t> numbers(std::initializer_list<int32_t> values)
-    {
-        pomrel::ByteWriter w;
-        for (int32_t v : values)
-            w.writeInt(v);
-        return w.bytes();
-    }
-};
+class LoadAnimation : public GameFolder {};
 
 TEST_F(LoadAnimation, ReadsThroughThePathHelper)
 {
     std::filesystem::create_directory("data");
-    writeFile("data/gold.anm", numbers({2, 3, 0, 1, 2, 8, 6, 6, 0, 0, 1, 4, 0, -1, 0}));
+    writeFile("data/gold.anm", numberBytes({2, 3, 0, 1, 2, 8, 6, 6, 0, 0, 1, 4, 0, -1, 0}));
     AnimationList list;
     ASSERT_TRUE(list.loadAnimation("DATA\\GOLD.ANM"));
     EXPECT_TRUE(list.loaded);
@@ -351,9 +342,9 @@ TEST_F(LoadAnimation, ReadsThroughThePathHelper)
 
 TEST_F(LoadAnimation, MissingOrDamagedFilesLeaveTheListAsItWas)
 {
-    writeFile("GOOD.ANM", numbers({1, 1, 7, 3, 0, 0}));
-    writeFile("HUGE.ANM", numbers({1, INT32_MAX, 0, 0}));
-    writeFile("NEGATIVE.ANM", numbers({-5}));
+    writeFile("GOOD.ANM", numberBytes({1, 1, 7, 3, 0, 0}));
+    writeFile("HUGE.ANM", numberBytes({1, INT32_MAX, 0, 0}));
+    writeFile("NEGATIVE.ANM", numberBytes({-5}));
     AnimationList list;
     ASSERT_TRUE(list.loadAnimation("GOOD.ANM"));
     for (const char* name : {"MISSING.ANM", "HUGE.ANM", "NEGATIVE.ANM"}) {

@@ -1,4 +1,5 @@
 #include "support/game/loop_fixture.h"
+#include "support/number_bytes.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"
@@ -115,14 +116,8 @@ void LoopTest::loadSet(const std::string& name, const std::vector<pomrel::StageG
 
 std::vector<int32_t> LoopTest::unlockNumbers(const std::string& setName) const
 {
-    std::vector<int32_t> numbers;
     const auto bytes = pomrel::readFileBytes(pomrel::resolvePath("DATA\\UNLOCK\\" + setName));
-    if (!bytes)
-        return numbers;
-    pomrel::ByteReader reader(*bytes);
-    for (std::size_t i = 0; i < bytes->size() / 4; ++i)
-        numbers.push_back(reader.readInt());
-    return numbers;
+    return bytes ? numbersOf(*bytes) : std::vector<int32_t>{};
 }
 
 void LoopTest::step(std::initializer_list<int> keys, int count)
