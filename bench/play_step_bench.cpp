@@ -33,6 +33,7 @@
 #include "play/overlay_drawing.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
+#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
@@ -73,7 +74,7 @@ void useBuild(const BuildConfig& build)
 {
     if (loadedBuild == &build)
         return;
-    freeMap();
+    freeStage();
     if (gameFont.sheet)
         destroy_bitmap(gameFont.sheet);
     useBuildBuffers(build, haveDisplay);

@@ -13,6 +13,7 @@
 #include "play/game_state.h"
 #include "play/play_globals.h"
 #include "play/play_step.h"
+#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // frames of its own and waits for the tick each one gives.
     headless.controls = [](InputSnapshot& s) { s.keys[KEY_RIGHT] = true; };
     // As the game does at shutdown: the map's pictures are the game's to free.
-    std::atexit([] { freeMap(); });
+    std::atexit([] { freeStage(); });
     return 0;
 }
 

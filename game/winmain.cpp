@@ -16,6 +16,7 @@
 #include "platform/utilities.h"
 #include "platform/video.h"
 #include "play/play_globals.h"
+#include "play/stage_enemies.h"
 #include "resources/game_graphics.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
@@ -103,7 +104,7 @@ void shutDown(const RunState& run)
     stopTimer();
     logger.writeLog("--- Cleaning up ---");
     logger.setIndent(1);
-    freeMap();
+    freeStage();
     logger.writeLog("Destroying Font");
     gameFont.destroyFont();
     logger.writeLog("Stopping fMod");

@@ -14,6 +14,7 @@
 #include "data/map.h"
 #include "play/ball.h"
 #include "play/headless_play.h"
+#include "play/stage_enemies.h"
 
 #include <chrono>
 #include <cmath>

@@ -19,14 +19,13 @@ void freeMap()
         logger.writeLog("Deleting BONUS");
         currentMap.bonuses.reset();
     }
-    if (mapEnemies) {
+    if (!currentMap.enemyRecords.empty()) {
         logger.writeLog("Deleting ENEMY");
-        mapEnemies.reset();
+        currentMap.enemyRecords.clear();
     }
     // Counts that match the freed tables, so that nothing can walk them.
     currentMap.mapTileCount = 0;
     currentMap.bonusCount = 0;
-    mapEnemyCount = 0;
 
     logger.writeLog("Deleting BITMAP");
     for (BITMAP** b :

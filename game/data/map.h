@@ -1,11 +1,11 @@
 // The stage in memory: one global map with its tile definitions, placed
-// tiles, gold and cups, and the enemy table, filled from a map file and the
+// tiles, gold and cups, and the enemy records, filled from a map file and the
 // tileset that it names.
 #pragma once
 
+#include "common/map_format.h"
 #include "data/anim_groups.h"
 #include "data/cell_grid.h"
-#include "data/game_object.h"
 #include "data/map_items.h"
 #include "resources/animation.h"
 #include "resources/sound.h"
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // One entry of the tileset: the picture strip of its cells and how they play.
 struct TileDef {
@@ -30,6 +31,10 @@ public:
     Map() { initMap(); }
     Map(const Map&) = delete;
     Map& operator=(const Map&) = delete;
+
+    // Back to the state before any map was loaded, with the tables, the
+    // tileset pictures, the background and the song freed, and no log line.
+    void resetMap();
 
     bool freeLook;
     Song stageSong;
@@ -74,6 +79,9 @@ public:
     AnimGroups tileAnims;
     AnimGroups bonusAnims;
     CellGrid drawGrid;
+    // The enemies as the map file places them; a stage start builds play's
+    // moving enemies from them (play/stage_enemies.h).
+    std::vector<pomrel::EnemyRecord> enemyRecords;
 
 private:
     // The state before any map is loaded: gravity 0.4, no arrays, no names.
@@ -81,13 +89,9 @@ private:
 };
 
 extern Map currentMap;
-// Null when the map has no enemies.
-extern std::unique_ptr<Enemy[]> mapEnemies;
-extern int32_t mapEnemyCount;
 
-// Reads "DATA\" + fileName into currentMap and the enemy table. False, with
-// a message box, when the file cannot be opened or is not a valid map; then
-// nothing has changed.
+// Reads "DATA\" + fileName into currentMap. False, with a message box, when
+// the file cannot be opened or is not a valid map; then nothing has changed.
 bool loadMap(const char* fileName);
 // Reads "DATA\" + tilesetName into the map's tile definitions. False, with a
 // message box, when the file cannot be opened or read; then the definitions
@@ -97,5 +101,6 @@ bool loadTileDefs(const char* tilesetName);
 // bytes) and returns destination; on failure it is returned unchanged.
 char* readMapHeader(const char* fileName, char* destination);
 // Frees the map's tables, the game bitmaps, the map background and the
-// global animation lists, once at shutdown.
+// global animation lists; play's freeStage (play/stage_enemies.h) calls it
+// after freeing the enemies it built.
 void freeMap();

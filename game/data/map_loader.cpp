@@ -16,7 +16,6 @@
 
 namespace {
 
-using pomrel::EnemyRecord;
 using pomrel::MapFile;
 using pomrel::TileRecord;
 
@@ -102,41 +101,6 @@ void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
     }
 }
 
-void placeEnemy(Enemy& enemy, const EnemyRecord& r)
-{
-    enemy.spawnX = cellToPixel(r.x);
-    enemy.spawnY = cellToPixel(wrapped(int64_t(r.y) - 2));
-    enemy.x = float(enemy.spawnX);
-    enemy.y = float(enemy.spawnY);
-    enemy.accel = hundredths(r.accel);
-    enemy.aiFlag1 = r.aiFlag1;
-    enemy.aiFlag2 = r.aiFlag2;
-    enemy.aiFlag3 = r.aiFlag3;
-    enemy.aiType = r.aiType;
-    enemy.type = r.type;
-    switch (r.type) {
-    case pomrel::ENEMY_HAPPY:
-        setAnim(enemy.anim, &enemyAnims[0], enemy1Bitmap, virtualScreen, 16, 16);
-        break;
-    case pomrel::ENEMY_EVIL:
-        setAnim(enemy.anim, &enemyAnims[1], enemy2Bitmap, virtualScreen, 16, 16);
-        break;
-    case pomrel::ENEMY_OTHER_BALL:
-        setAnim(enemy.anim, &defaultAnim, enemy3Bitmap, virtualScreen, 16, 16);
-        break;
-    default:
-        break;
-    }
-    enemy.maxSpeed = hundredths(r.maxSpeed);
-    enemy.direction = r.direction;
-    enemy.spawnDirection = r.direction;
-    enemy.maxFallSpeed = hundredths(r.maxFallSpeed);
-    enemy.alive = true;
-    enemy.bodyBox = Box{0, 0, 16, 14, true};
-    enemy.groundBox = Box{0, 14, 16, 1, true};
-    storeText(enemy.name, "ENEMY");
-}
-
 void applyMap(Map& map, const MapFile& m)
 {
     storeText(map.mapName, m.mapName);
@@ -173,10 +137,7 @@ void applyMap(Map& map, const MapFile& m)
             placeBonus(map, map.bonuses[nextBonus++], r);
     }
 
-    mapEnemyCount = int32_t(m.enemies.size());
-    mapEnemies.reset(mapEnemyCount > 0 ? new Enemy[m.enemies.size()] : nullptr);
-    for (int32_t i = 0; i < mapEnemyCount; ++i)
-        placeEnemy(mapEnemies[i], m.enemies[std::size_t(i)]);
+    map.enemyRecords = m.enemies;
     indexMap(map);
 }
 

@@ -20,5 +20,7 @@ struct BuildConfig {
 
 extern BuildConfig buildConfig;
 
-// The game's entry point; returns the process exit status.
+// The game's entry point; returns the process exit status. It keeps the
+// Windows name but is a plain function that each build's main() calls, with
+// no instance handle or command line.
 int WinMain();

@@ -2,6 +2,9 @@
 // name per call. Letter case is ignored both in the folder and in the
 // pattern, and names come sorted without regard to case so that every list
 // built from them is stable.
+// It stands in for FindFirstFileA/FindNextFileA/FindClose but reads the whole
+// folder at the first call (files added during a search are not seen) and
+// finds regular files only, never folders.
 #pragma once
 
 #include <string>

@@ -37,3 +37,9 @@ void leaveIfQuitRequested()
 void stopLeavingOnQuit() { leaving = false; }
 
 bool quitSignalled() { return signalled.load(); }
+
+void resetQuitRequest()
+{
+    signalled.store(false);
+    leaving = true;
+}

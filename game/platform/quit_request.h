@@ -21,3 +21,5 @@ void stopLeavingOnQuit();
 
 // Whether a signal has come (for tests and the shutdown path).
 bool quitSignalled();
+// No signal yet and shutdown not begun, as at process start.
+void resetQuitRequest();

@@ -3,7 +3,7 @@
 // it moves.
 #pragma once
 
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 class Ball : public GameObject {
 public:

@@ -1,9 +1,9 @@
 #include "play/bonus_pickup.h"
 
-#include "data/game_object.h"
 #include "data/map.h"
 #include "data/map_index.h"
 #include "platform/utilities.h"
+#include "play/game_object.h"
 #include "play/game_state.h"
 #include "play/particles.h"
 #include "play/placed_box.h"

@@ -4,6 +4,7 @@
 #include "data/map.h"
 #include "data/statistics.h"
 #include "play/placed_box.h"
+#include "play/stage_enemies.h"
 #include "play/tile_probe.h"
 #include "resources/sound_effects.h"
 

@@ -2,6 +2,6 @@
 // lost ball. A dead enemy stays dead.
 #pragma once
 
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 void respawnEnemy(GameObject& enemy);

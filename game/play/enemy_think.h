@@ -3,6 +3,6 @@
 // direction.
 #pragma once
 
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 void enemyThink(GameObject& enemy);

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
+#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "resources/game_graphics.h"
 
@@ -112,6 +113,8 @@ bool startAttempt(const std::string& mapFile)
     attempt.result = resultOf(StepResult::goOn);
     return true;
 }
+
+void resetHeadlessAttempt() { attempt = Attempt{}; }
 
 AttemptResult stepAttempt(uint8_t steering)
 {

@@ -55,6 +55,8 @@ struct AttemptResult {
 // Loads the map and starts the attempt; false when the map (or its tileset)
 // cannot be loaded, and then no attempt runs.
 bool startAttempt(const std::string& mapFile);
+// Forgets the attempt in progress, as at process start.
+void resetHeadlessAttempt();
 
 // One logic step with this steering (STEER_NONE, STEER_LEFT or STEER_RIGHT,
 // as a demo record stores it) and nothing else pressed. Steering beyond the

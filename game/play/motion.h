@@ -4,7 +4,7 @@
 // per step. Nothing here draws, so a step can run without a screen.
 #pragma once
 
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 #include <cstdint>
 

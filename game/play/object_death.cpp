@@ -6,6 +6,7 @@
 #include "play/float_to_int.h"
 #include "play/game_state.h"
 #include "play/particles.h"
+#include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
 namespace {

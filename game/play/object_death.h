@@ -3,8 +3,8 @@
 // magenta dots and puts the stage into its dying state.
 #pragma once
 
-#include "data/game_object.h"
 #include "play/ball.h"
+#include "play/game_object.h"
 
 void burstAndDie(GameObject& obj);
 void ballDies(Ball& b);

@@ -2,8 +2,8 @@
 // map's camera. Dead objects are not drawn.
 #pragma once
 
-#include "data/game_object.h"
 #include "play/ball.h"
+#include "play/game_object.h"
 
 void drawObject(const GameObject& obj);
 void drawBall(const Ball& b);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "data/box.h"
-#include "data/game_object.h"
 #include "platform/utilities.h"
 #include "play/float_to_int.h"
+#include "play/game_object.h"
 
 #include <cstdint>
 

@@ -12,6 +12,7 @@
 #include "play/play_sequences.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
+#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
+#include "play/stage_enemies.h"
 #include "resources/animation.h"
 #include "resources/game_graphics.h"
 #include "resources/sound_effects.h"
@@ -45,6 +46,7 @@ bool startStage()
         stageReady = false;
         return false;
     }
+    buildStageEnemies(currentMap);
     endFreeLook(currentMap);
     resetStageClock();
     progress.bonusesTaken = 0;

@@ -3,7 +3,7 @@
 // clears the stage and a teleport moves it elsewhere.
 #pragma once
 
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 #include <cstdint>
 

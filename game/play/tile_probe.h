@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/box.h"
-#include "data/game_object.h"
+#include "play/game_object.h"
 
 // Against each tile's body (everything below its top line).
 bool hitsTileBody(const Box& box, GameObject& obj);

@@ -6,6 +6,7 @@
 #include "play/map_anims.h"
 #include "play/object_drawing.h"
 #include "play/particles.h"
+#include "play/stage_enemies.h"
 
 #include <allegro.h>
 

@@ -11,6 +11,7 @@
 #include "common/map_format.h"
 #include "common/paths.h"
 #include "common/tileset_format.h"
+#include "play/stage_enemies.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -119,6 +120,7 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             EXPECT_TRUE(exit);
 
             // Enemies start in free space, standing on the floor.
+            buildStageEnemies(currentMap);
             for (int32_t i = 0; i < mapEnemyCount; ++i) {
                 const Enemy& e = mapEnemies[size_t(i)];
                 EXPECT_FALSE(touchesSolidTile(int32_t(e.x) + 1, int32_t(e.y) + 1, 14, 12)) << "enemy " << i;

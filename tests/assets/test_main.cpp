@@ -1,4 +1,4 @@
-#include "data/map.h"
+#include "play/stage_enemies.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,6 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     // The last map a test loaded goes as at the game's shutdown, so that the
     // leak check sees only what was really lost.
-    freeMap();
+    freeStage();
     return result;
 }

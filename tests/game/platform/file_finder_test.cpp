@@ -1,4 +1,5 @@
 #include "platform/file_finder.h"
+#include "support/game/game_state_test.h"
 #include "support/scratch_folder.h"
 
 #include <filesystem>
@@ -7,7 +8,7 @@
 
 namespace {
 
-class FileFinderTest : public ScratchFolder {
+class FileFinderTest : public GameStateTest<ScratchFolder> {
 protected:
     static std::vector<std::string> findAll(const char* pattern)
     {

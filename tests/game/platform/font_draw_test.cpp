@@ -1,4 +1,5 @@
 #include "platform/font.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -8,9 +9,13 @@
 namespace {
 
 // Memory bitmaps at 16 bits, so makecol gives the colours the blits copy.
-class FontDrawTest : public ::testing::Test {
+class FontDrawTest : public GameStateTest<> {
 protected:
-    void SetUp() override { set_color_depth(16); }
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        set_color_depth(16);
+    }
     void TearDown() override
     {
         font.destroyFont();

@@ -1,5 +1,6 @@
 #include "common/encoding.h"
 #include "platform/font.h"
+#include "support/game/game_state_test.h"
 #include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +63,11 @@ BitmapFont filledFont()
 }
 
 // Runs in a scratch working directory and records what the message screen would show.
-class FontFileTest : public ::testing::Test {
+class FontFileTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         old_ = fs::current_path();
         dir_ = fs::temp_directory_path() / ("pomrel_font_" + std::to_string(::getpid()));
         fs::remove_all(dir_);

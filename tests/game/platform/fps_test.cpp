@@ -1,12 +1,13 @@
 #include "platform/fps.h"
 #include "platform/ticks.h"
+#include "support/game/game_state_test.h"
 #include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FpsTest : public ::testing::Test {
+class FpsTest : public GameStateTest<> {
 protected:
     void frames(int n)
     {

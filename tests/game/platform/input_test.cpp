@@ -1,5 +1,6 @@
 #include "platform/held_flag.h"
 #include "platform/input.h"
+#include "support/game/game_state_test.h"
 #include "support/platform/input_script.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,7 @@ struct Directions {
 
 Directions directionsNow() { return {upPressed(), downPressed(), leftPressed(), rightPressed()}; }
 
-class InputTest : public ::testing::Test {
-protected:
-    void TearDown() override { currentInput = InputSnapshot{}; }
-};
+class InputTest : public GameStateTest<> {};
 
 } // namespace
 

@@ -1,11 +1,12 @@
 #include "platform/log.h"
+#include "support/game/game_state_test.h"
 #include "support/scratch_folder.h"
 
 #include <filesystem>
 
 namespace {
 
-class LogTest : public ScratchFolder {};
+class LogTest : public GameStateTest<ScratchFolder> {};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "platform/message_box.h"
 #include "platform/text_wrap.h"
 #include "platform/video.h"
+#include "support/game/game_state_test.h"
 #include "support/platform/input_script.h"
 
 #include <allegro.h>
@@ -22,11 +23,11 @@ struct Box {
 };
 
 // Frame buffers of a 640x480 double-buffer build as memory bitmaps.
-class MessageScreenTest : public ::testing::Test {
+class MessageScreenTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
-        savedConfig_ = buildConfig;
+        GameStateTest::SetUp();
         buildConfig.width = 640;
         buildConfig.height = 480;
         buildConfig.method = RenderMethod::DoubleBuffer;
@@ -44,9 +45,6 @@ protected:
         destroy_bitmap(virtualScreen);
         destroy_bitmap(vScreen);
         virtualScreen = vScreen = nullptr;
-        screenWidth = 320;
-        screenHeight = 240;
-        buildConfig = savedConfig_;
     }
 
     // The smallest box around the pixels of one colour within a band of rows.
@@ -91,7 +89,6 @@ protected:
     }
 
     HeadlessPlatform headless;
-    BuildConfig savedConfig_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/timer.h"
+#include "support/game/game_state_test.h"
 #include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,8 @@
 
 namespace {
 
-class TimerTest : public ::testing::Test {
+class TimerTest : public GameStateTest<> {
 protected:
-    void SetUp() override
-    {
-        timerRunning = false;
-        tickCounter = 0;
-    }
     void TearDown() override { stopTimer(); }
 
     // Records what the timer asks of the library instead of installing a

@@ -7,11 +7,12 @@
 #include "platform/build_config.h"
 #include "platform/fps.h"
 #include "platform/video.h"
+#include "support/game/game_state_test.h"
 #include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
-class VideoState : public ::testing::Test {
+class VideoState : public GameStateTest<> {
 protected:
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 #include "common/map_format.h"
 #include "play/object_death.h"
 #include "play/particles.h"
+#include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "common/map_format.h"
 #include "play/enemy_contact.h"
 #include "play/enemy_respawn.h"
+#include "play/play_state.h"
+#include "play/stage_enemies.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ TEST_F(EnemyContact, TheBallDiesOnceInAStepWhateverMeetsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetPlayGlobals();
+        resetPlayState();
+        stats = Statistics{};
         countStats = true;
         sound.calls.clear();
         std::vector<Cell> cells = floorRow(10);

@@ -1,3 +1,4 @@
+#include "play/play_state.h"
 #include "state_fixture.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(GameStateSteps, DyingEndsAfter100StepsByModeAndBallsLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetPlayGlobals();
+        resetPlayState();
         asked.clear();
         trainingMode = c.training;
         inputMode = c.mode;

@@ -6,6 +6,7 @@
 #include "platform/random_numbers.h"
 #include "play/headless_play.h"
 #include "play/particles.h"
+#include "play/stage_enemies.h"
 
 #include <algorithm>
 #include <string>

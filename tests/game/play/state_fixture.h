@@ -17,6 +17,7 @@
 #include "play/particles.h"
 #include "play/play_globals.h"
 #include "play/play_sequences.h"
+#include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ protected:
     void SetUp() override
     {
         PlayTest::SetUp();
-        resetPlayGlobals();
         soundAvailable = true;
         playSound = true;
         for (int i = 0; i < kSoundEffectSlots; ++i)
@@ -43,10 +43,6 @@ protected:
         for (Sample& s : soundEffects)
             s.handle = SampleHandle::none;
         soundAvailable = false;
-        currentMap.bonuses.reset();
-        currentMap.bonusCount = 0;
-        resetPlayGlobals();
-        PlayTest::TearDown();
     }
 
     // A sequence that the step asked for, and the moment it did.
@@ -77,23 +73,6 @@ protected:
         };
         table.changeStepRate = [note](int rate) { note("changeStepRate " + std::to_string(rate)); };
         return table;
-    }
-
-    static void resetPlayGlobals()
-    {
-        progress = Progress{};
-        gameState = GameState{};
-        inputMode = INPUT_PLAY;
-        trainingMode = false;
-        quitRequested = false;
-        stageClear = false;
-        stats = Statistics{};
-        countStats = false;
-        currentMap.freeLook = false;
-        currentMap.camX = currentMap.camY = 0;
-        currentMap.mapName[0] = '\0';
-        playbackName[0] = '\0';
-        clearParticles();
     }
 
     // How often a sound effect was played.

@@ -1,6 +1,7 @@
 #include "resources/animation.h"
 
 #include "support/game/game_folder.h"
+#include "support/game/game_state_test.h"
 #include "support/number_bytes.h"
 
 #include <allegro.h>
@@ -73,10 +74,11 @@ const std::vector<SequenceShape> kSequences = {
     /* 9 */ {{INT_MIN, -5, 2}, 0, 0},
 };
 
-class AnimPlayerTest : public ::testing::Test {
+class AnimPlayerTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         fill(list, kSequences);
         setAnim(player, &list, nullptr, nullptr, 16, 16);
     }
@@ -198,12 +200,13 @@ TEST_F(AnimPlayerTest, AFreedListStopsItsPlayers)
 }
 
 // Drawing on memory bitmaps: a sheet of three 4x4 cells in two strips.
-class DrawAnimTest : public ::testing::Test {
+class DrawAnimTest : public GameStateTest<> {
 protected:
     static constexpr int kCell = 4;
 
     void SetUp() override
     {
+        GameStateTest::SetUp();
         sheet = create_bitmap_ex(16, 3 * kCell, 2 * kCell);
         target = create_bitmap_ex(16, 12, 12);
         ASSERT_TRUE(sheet && target);

@@ -4,6 +4,7 @@
 #include "resources/game_songs.h"
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
+#include "support/game/game_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class SoundWrappers : public ::testing::Test {
+class SoundWrappers : public GameStateTest<> {
 protected:
-    void TearDown() override
-    {
-        soundAvailable = false;
-        playSound = true;
-        playMusic = true;
-    }
     void setSwitches(bool available, bool sound, bool music)
     {
         soundAvailable = available;

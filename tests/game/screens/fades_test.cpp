@@ -5,6 +5,7 @@
 #include "platform/video.h"
 #include "resources/game_graphics.h"
 #include "screens/fades.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-class Fades : public ::testing::Test {
+class Fades : public GameStateTest<> {
 protected:
     void TearDown() override
     {
@@ -24,7 +25,6 @@ protected:
             *b = nullptr;
         }
         color_map = nullptr;
-        buildConfig = BuildConfig{};
     }
 
     void useDepth(int depth)

@@ -12,6 +12,7 @@
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
 #include "screens/menu.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -21,17 +22,16 @@
 #include <string>
 #include <vector>
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public GameStateTest<> {
 protected:
     static constexpr std::uint32_t kCursorHandle = 7;
 
     void SetUp() override
     {
-        buildConfig = BuildConfig{};
+        GameStateTest::SetUp();
         set_color_depth(16);
         useMemoryScreen();
         soundAvailable = true;
-        playSound = true;
         soundEffects[SND_CURSOR].handle = SampleHandle{kCursorHandle};
         headless.onMessage = [this](const ShownMessage& m) { messages.push_back(m.title + "|" + m.text); };
     }

@@ -1,5 +1,6 @@
 #include "platform/video.h"
 #include "play/particles.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -10,18 +11,17 @@
 
 namespace {
 
-class ParticlePool : public ::testing::Test {
+class ParticlePool : public GameStateTest<> {
 protected:
     void SetUp() override
     {
-        clearParticles();
+        GameStateTest::SetUp();
         set_color_depth(16);
         virtualScreen = create_bitmap(320, 240);
         clear_bitmap(virtualScreen);
     }
     void TearDown() override
     {
-        clearParticles();
         destroy_bitmap(virtualScreen);
         virtualScreen = nullptr;
     }

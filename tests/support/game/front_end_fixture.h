@@ -38,7 +38,6 @@ protected:
     void SetUp() override
     {
         GameFolder::SetUp();
-        buildConfig = BuildConfig{};
         set_color_depth(16);
         useMemoryScreen();
         overlayBitmap = makeBlackBitmap(320, 240);
@@ -47,11 +46,6 @@ protected:
             soundEffects[i].handle = SampleHandle{kEffectHandle + std::uint32_t(i)};
         menuSong.handle = SongHandle{kMenuSongHandle};
         menuSong.playing = false;
-        playSound = playMusic = animateBall = firstTime = true;
-        fullScreen = showFps = false;
-        stats = Statistics{};
-        menuScrollX = 0;
-        particles.fill(Particle{});
         useStageSet(0, {});
     }
 

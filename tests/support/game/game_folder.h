@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "support/file_bytes.h"
+#include "support/game/game_state_test.h"
 #include "support/log_lines.h"
 #include "support/platform/headless_platform.h"
 #include "support/scratch_folder.h"
@@ -13,11 +14,11 @@
 #include <string>
 #include <vector>
 
-class GameFolder : public ScratchFolder {
+class GameFolder : public GameStateTest<ScratchFolder> {
 protected:
     void SetUp() override
     {
-        ScratchFolder::SetUp();
+        GameStateTest::SetUp();
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
         logger.setIndent(0);

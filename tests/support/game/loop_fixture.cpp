@@ -28,7 +28,6 @@ void LoopTest::SetUp()
 
     useMemoryScreen();
     soundAvailable = true;
-    playSound = playMusic = true;
     completeSong.handle = SongHandle{kCompleteSong};
     soundEffects[SND_START].handle = SampleHandle{kStartSound};
     soundEffects[SND_LIFE].handle = SampleHandle{kLifeSound};
@@ -37,16 +36,7 @@ void LoopTest::SetUp()
     headless.frameLimit = 3000;
     headless.ticksPerFrame = 60;
 
-    progress = Progress{};
-    gameState = GameState{};
-    stats = Statistics{};
     countStats = true;
-    trainingMode = false;
-    inputMode = INPUT_PLAY;
-    quitRequested = stageClear = stageReady = false;
-    recordDelay = 0;
-    std::fill(std::begin(inputRecord), std::end(inputRecord), uint8_t(0));
-    ball = Ball();
 }
 
 void LoopTest::TearDown()
@@ -58,7 +48,6 @@ void LoopTest::TearDown()
     MapTest::TearDown();
     soundAvailable = false;
     releaseMemoryScreen();
-    ball = Ball();
 }
 
 pomrel::MapFile LoopTest::floorMap(const std::string& title, const std::vector<pomrel::TileRecord>& extra,

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 void MapTest::SetUp()
 {
-    ScratchFolder::SetUp();
+    GameStateTest::SetUp();
     fs::create_directories("DATA");
     fs::create_directories("BITMAP/BG");
 

@@ -6,6 +6,7 @@
 #include "common/map_format.h"
 #include "common/tileset_format.h"
 #include "platform/log.h"
+#include "support/game/game_state_test.h"
 #include "support/log_lines.h"
 #include "support/platform/headless_platform.h"
 #include "support/scratch_folder.h"
@@ -17,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-class MapTest : public ScratchFolder {
+class MapTest : public GameStateTest<ScratchFolder> {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -8,6 +8,8 @@
 #include "data/settings.h"
 #include "play/ball.h"
 #include "play/motion.h"
+#include "play/stage_enemies.h"
+#include "support/game/game_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +20,16 @@
 // strip (rows y+14..y+15) touches the floor's top line, its body does not.
 inline constexpr float kRestingOnRow10 = 145;
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public GameStateTest<> {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         currentMap.width = 20;
         currentMap.height = 15;
         currentMap.camX = currentMap.camY = 0;
         setTiles({});
         animateBall = true;
-    }
-
-    void TearDown() override
-    {
-        currentMap.mapTiles.reset();
-        currentMap.mapTileCount = 0;
-        mapEnemies.reset();
-        mapEnemyCount = 0;
-        animateBall = true;
-        ball = Ball();
     }
 
     struct Cell {

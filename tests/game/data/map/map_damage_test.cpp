@@ -105,10 +105,7 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
              EXPECT_EQ(currentMap.bonuses, nullptr);
          }},
         {"lowest enemy count", patched(emptyBytes, enemyCountAt(basicMap()), INT32_MIN), true,
-         [] {
-             EXPECT_EQ(mapEnemyCount, 0);
-             EXPECT_EQ(mapEnemies, nullptr);
-         }},
+         [] { EXPECT_TRUE(currentMap.enemyRecords.empty()); }},
         {"more bonuses than the stored count", patched(fullBytes, tileCountAt(full) + 4, 0), true,
          [] {
              EXPECT_EQ(currentMap.bonusCount, 2);
@@ -160,7 +157,7 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         EXPECT_EQ(currentMap.mapTiles.get(), previousTiles);
         EXPECT_EQ(currentMap.mapTileCount, 1);
         EXPECT_EQ(currentMap.bonusCount, 1);
-        EXPECT_EQ(mapEnemyCount, 1);
+        EXPECT_EQ(currentMap.enemyRecords.size(), 1u);
         EXPECT_EQ(logger.indent, 0);
     }
 }

@@ -29,7 +29,7 @@ void expectBox(const Box& b, int32_t x, int32_t y, int32_t w, int32_t h, bool en
 
 } // namespace
 
-TEST_F(MapTest, TilesBonusesAndEnemiesTakeTheirWorldPositions)
+TEST_F(MapTest, TilesAndBonusesTakeTheirWorldPositionsAndEnemiesTheirRecords)
 {
     writeTileset("T.TSET", basicTileset());
     MapFile m = basicMap();
@@ -81,55 +81,14 @@ TEST_F(MapTest, TilesBonusesAndEnemiesTakeTheirWorldPositions)
     EXPECT_EQ(cup.anim.cellW, 11);
     EXPECT_EQ(cup.anim.cellH, 16);
 
-    ASSERT_EQ(mapEnemyCount, 1);
-    const Enemy& e = mapEnemies[0];
-    EXPECT_EQ(e.x, 160.0f);
-    EXPECT_EQ(e.y, 160.0f);
-    EXPECT_EQ(e.spawnX, 160);
-    EXPECT_EQ(e.spawnY, 160);
-    EXPECT_EQ(e.accel, 0.8f);
-    EXPECT_EQ(e.maxSpeed, 2.0f);
-    EXPECT_EQ(e.maxFallSpeed, 28.0f);
-    EXPECT_EQ(e.direction, -1);
-    EXPECT_EQ(e.spawnDirection, -1);
-    EXPECT_EQ(e.aiFlag1, 6);
-    EXPECT_EQ(e.aiFlag3, 8);
-    EXPECT_EQ(e.aiType, 1);
-    EXPECT_EQ(e.type, ENEMY_EVIL);
-    EXPECT_TRUE(e.alive);
-    expectBox(e.bodyBox, 0, 0, 16, 14, true);
-    expectBox(e.groundBox, 0, 14, 16, 1, true);
-    EXPECT_STREQ(e.name, "ENEMY");
-    EXPECT_EQ(e.anim.list(), &enemyAnims[1]);
-    EXPECT_EQ(bindingOf(e.anim).sheet, enemy2Bitmap);
-    EXPECT_EQ(bindingOf(e.anim).target, virtualScreen);
+    // Enemies stay as the file places them; play builds its own from them.
+    EXPECT_EQ(currentMap.enemyRecords, m.enemies);
 
     EXPECT_STREQ(currentMap.mapName, "Basic");
     EXPECT_STREQ(currentMap.songName, "CAVE.IT");
     EXPECT_EQ(currentMap.startX, 32);
     EXPECT_EQ(currentMap.startY, 48);
     EXPECT_EQ(currentMap.gravity, 0.4f);
-}
-
-TEST_F(MapTest, EnemyKindsChooseTheirSheets)
-{
-    writeTileset("T.TSET", basicTileset());
-    MapFile m = basicMap();
-    for (int32_t type : {ENEMY_HAPPY, ENEMY_EVIL, ENEMY_OTHER_BALL, 3}) {
-        EnemyRecord e;
-        e.type = type;
-        m.enemies.push_back(e);
-    }
-    writeMap("A.MAP", m);
-    ASSERT_TRUE(loadMap("A.MAP"));
-    ASSERT_EQ(mapEnemyCount, 4);
-    EXPECT_EQ(bindingOf(mapEnemies[0].anim).sheet, enemy1Bitmap);
-    EXPECT_EQ(mapEnemies[0].anim.list(), &enemyAnims[0]);
-    EXPECT_EQ(bindingOf(mapEnemies[1].anim).sheet, enemy2Bitmap);
-    EXPECT_EQ(bindingOf(mapEnemies[2].anim).sheet, enemy3Bitmap);
-    EXPECT_EQ(mapEnemies[2].anim.list(), &defaultAnim);
-    EXPECT_EQ(mapEnemies[3].anim.list(), nullptr);
-    EXPECT_EQ(bindingOf(mapEnemies[3].anim).sheet, nullptr);
 }
 
 TEST_F(MapTest, TimerChoiceGivesTheStageClock)
@@ -173,8 +132,7 @@ TEST_F(MapTest, NoBonusesLeaveTheTableNull)
     EXPECT_EQ(currentMap.bonusCount, 0);
     EXPECT_EQ(currentMap.bonuses, nullptr);
     EXPECT_EQ(currentMap.goldTotal, 0);
-    EXPECT_EQ(mapEnemies, nullptr);
-    EXPECT_EQ(mapEnemyCount, 0);
+    EXPECT_TRUE(currentMap.enemyRecords.empty());
 }
 
 TEST_F(MapTest, MagicInAnyCaseLoadsAndAnotherMagicChangesNothing)
@@ -189,7 +147,6 @@ TEST_F(MapTest, MagicInAnyCaseLoadsAndAnotherMagicChangesNothing)
     ASSERT_TRUE(loadMap("first.map"));
 
     const Tile* tiles = currentMap.mapTiles.get();
-    const Enemy* enemies = mapEnemies.get();
     const TileDef* defs = currentMap.tileDefs.get();
     BITMAP* background = currentMap.background;
 
@@ -202,7 +159,7 @@ TEST_F(MapTest, MagicInAnyCaseLoadsAndAnotherMagicChangesNothing)
     EXPECT_THAT(boxes, ElementsAre(Pair("LOAD MAP ERROR", "BAD.MAP is not a valid POMREL MAP FILE")));
     EXPECT_STREQ(currentMap.mapName, "Basic");
     EXPECT_EQ(currentMap.mapTiles.get(), tiles);
-    EXPECT_EQ(mapEnemies.get(), enemies);
+    EXPECT_EQ(currentMap.enemyRecords, first.enemies);
     EXPECT_EQ(currentMap.tileDefs.get(), defs);
     EXPECT_EQ(currentMap.background, background);
     EXPECT_EQ(currentMap.bonusCount, 1);
@@ -246,8 +203,7 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
     EXPECT_EQ(bindingOf(currentMap.mapTiles[0].anim).sheet, firstDefs[0].bitmap);
     EXPECT_EQ(currentMap.bonusCount, 0);
     EXPECT_EQ(currentMap.bonuses, nullptr);
-    EXPECT_EQ(mapEnemies, nullptr);
-    EXPECT_EQ(mapEnemyCount, 0);
+    EXPECT_TRUE(currentMap.enemyRecords.empty());
     EXPECT_EQ(currentMap.background->w, 320);
 }
 
@@ -382,7 +338,7 @@ TEST_F(MapTest, FreeMapReleasesEverythingWithItsLogLines)
     EXPECT_EQ(currentMap.tileDefs, nullptr);
     EXPECT_EQ(currentMap.mapTiles, nullptr);
     EXPECT_EQ(currentMap.bonuses, nullptr);
-    EXPECT_EQ(mapEnemies, nullptr);
+    EXPECT_TRUE(currentMap.enemyRecords.empty());
     EXPECT_EQ(currentMap.background, nullptr);
     EXPECT_EQ(gold2Bitmap, nullptr);
     EXPECT_EQ(enemy1Bitmap, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "support/game/game_state_test.h"
 #include "support/scratch_folder.h"
 
 #include <algorithm>
@@ -40,11 +41,11 @@ public:
     bool (*refuse)(int card, int virtualH) = nullptr;
 };
 
-class VideoDisplayTest : public ScratchFolder {
+class VideoDisplayTest : public GameStateTest<ScratchFolder> {
 protected:
     void SetUp() override
     {
-        ScratchFolder::SetUp();
+        GameStateTest::SetUp();
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
         setPlatform(&display);
@@ -55,8 +56,6 @@ protected:
             shutdownVideo();
         setPlatform(nullptr);
         logger.setLogEnabled(false);
-        fullScreen = false;
-        buildConfig = BuildConfig{};
         ScratchFolder::TearDown();
     }
 

@@ -1,4 +1,5 @@
 #include "captured_output.h"
+#include "support/game/game_state_test.h"
 #include "support/game/tiny_module.h"
 
 #include "common/encoding.h"
@@ -39,7 +40,7 @@ std::vector<std::uint8_t> levelWav(int level, double seconds)
     return bytes;
 }
 
-class RealMixer : public ::testing::Test {
+class RealMixer : public GameStateTest<> {
 protected:
     static void SetUpTestSuite()
     {

@@ -20,8 +20,10 @@
 #include "play/map_anims.h"
 #include "play/particles.h"
 #include "play/play_globals.h"
+#include "play/stage_enemies.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
+#include "support/game/game_state_test.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -180,7 +182,7 @@ void walkWholeTable(int32_t count, const std::function<void(int32_t)>& visit)
         visit(i);
 }
 
-class IndexedPlay : public ::testing::Test {
+class IndexedPlay : public GameStateTest<> {
 protected:
     static void SetUpTestSuite()
     {
@@ -192,7 +194,7 @@ protected:
     static void TearDownTestSuite()
     {
         mapIndexOverride = nullptr;
-        freeMap();
+        freeStage();
         destroy_bitmap(virtualScreen);
         virtualScreen = nullptr;
     }

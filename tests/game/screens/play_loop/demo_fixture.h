@@ -33,36 +33,21 @@ protected:
     {
         GameFolder::SetUp();
         std::filesystem::create_directory("DEMOS");
-        buildConfig = BuildConfig{};
         useMemoryScreen();
         soundAvailable = true;
         playSound = true;
         for (int slot : {SND_DIE, SND_LIFE, SND_CURSOR})
             soundEffects[slot].handle = SampleHandle{handleOf(slot)};
-        resetPlayGlobals();
-        stats = Statistics{};
     }
 
     void TearDown() override
     {
-        resetPlayGlobals();
         for (int slot : {SND_DIE, SND_LIFE, SND_CURSOR})
             soundEffects[slot].handle = SampleHandle::none;
         soundAvailable = false;
         releaseMemoryScreen();
         logger.setIndent(0);
         GameFolder::TearDown();
-    }
-
-    static void resetPlayGlobals()
-    {
-        inputMode = INPUT_PLAY;
-        trainingMode = false;
-        progress = Progress{};
-        std::memset(currentMapFile, 0, sizeof currentMapFile);
-        std::fill(std::begin(inputRecord), std::end(inputRecord), uint8_t(0));
-        std::memset(playbackName, 0, sizeof playbackName);
-        currentMap.mapName[0] = currentMap.timeText[0] = '\0';
     }
 
     static std::uint32_t handleOf(int slot) { return 20 + std::uint32_t(slot); }

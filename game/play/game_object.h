@@ -1,9 +1,9 @@
 // The moving objects of play: the ball and the enemies share one record with
-// four overridable operations. The map loader places the enemies, the play
-// loop the ball; play/motion.h steps them and play/object_drawing.h draws them.
-// The record lives with the map, whose enemy table holds it; what the objects
-// do when they die or think is play's (play/object_death.cpp,
-// play/enemy_think.cpp).
+// four overridable operations. A stage start builds the enemies from the
+// map's enemy records (play/stage_enemies.h), the play loop places the ball;
+// play/motion.h steps them and play/object_drawing.h draws them. What the
+// objects do when they die or think is in play/object_death.cpp and
+// play/enemy_think.cpp.
 #pragma once
 
 #include "data/box.h"
