@@ -3,21 +3,29 @@
 # data <- play <- screens <- the main loop. No object of a folder may need a
 # symbol that only a folder to its right defines (an include can be avoided
 # by a declaration of one's own; a link cannot).
-# Usage: check_link_direction.sh <folder of the game library's objects>
+# Usage: check_link_direction.sh <folder of the game library's objects> [object...]
+# The objects the library is built from are named after the folder; without
+# them every object under the folder counts, stale ones from moved sources too.
 set -u
 objects=${1%/}
+shift
 order=(platform resources data play screens main)
 
 # Sets `folder` to the game folder an object belongs to.
 folder_of() {
     local relative=${1#"$objects"/}
+    relative=${relative#./}
     case $relative in
     */*) folder=${relative%%/*} ;;
     *) folder=main ;;
     esac
 }
 
-mapfile -t files < <(find "$objects" -name '*.o' | sort)
+if [ $# -gt 0 ]; then
+    files=("$@")
+else
+    mapfile -t files < <(find "$objects" -name '*.o' | sort)
+fi
 if [ ${#files[@]} -eq 0 ]; then
     echo "no objects under $objects"
     exit 1
