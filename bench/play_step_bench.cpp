@@ -13,16 +13,17 @@
 // With DISPLAY set (for example under Xvfb) every build gets its real
 // windowed mode; without one the buffers are memory bitmaps.
 #include "../tests/support/tiled_map.h"
-#include "memory_screen.h"
+#include "support/platform/headless_platform.h"
+#include "support/platform/memory_screen.h"
 
 #include "common/map_format.h"
 #include "common/paths.h"
 #include "data/map.h"
 #include "data/stage_set.h"
+#include "platform/allegro_platform.h"
 #include "platform/fixed_text.h"
 #include "platform/font.h"
 #include "platform/input_state.h"
-#include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/video.h"
@@ -47,6 +48,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -111,11 +113,17 @@ StepResult stepOnce(PlayControls& controls)
 // sequence (a fade, the clear); each frame gives it the tick it waits for.
 int32_t framesShown = 0;
 
-void countShownFrames()
+// Everything but the window scripted: the ball rolls right, each shown frame
+// gives one tick, and a message screen (a stage that did not load) ends the run.
+void scriptPlay(HeadlessPlatform& headless)
 {
-    framePresentedHook = [] {
-        ++framesShown;
-        tickCounter += 1;
+    headless.frameLimit = std::numeric_limits<int>::max();
+    headless.sounds.recording = false;
+    headless.afterFrame = [] { ++framesShown; };
+    headless.controls = [](InputSnapshot& s) { s.keys[KEY_RIGHT] = true; };
+    headless.onMessage = [](const ShownMessage& message) {
+        std::fprintf(stderr, "%s\n", message.text.c_str());
+        std::exit(1);
     };
 }
 
@@ -348,16 +356,11 @@ int main(int argc, char** argv)
         return 1;
     std::printf("Presenting to %s\n", haveDisplay ? "a window on the display" : "memory bitmaps (no display)");
     const std::filesystem::path scratch = scratchCopy();
-    messageBoxOverride = [](const char*, const char* text) {
-        std::fprintf(stderr, "%s\n", text);
-        std::exit(1);
-        return 0;
-    };
-    setInputSource([](InputSnapshot& s) {
-        s = InputSnapshot{};
-        s.keys[KEY_RIGHT] = true;
-    });
-    countShownFrames();
+    static AllegroPlatform window;
+    static HeadlessPlatform headless;
+    if (haveDisplay)
+        headless.display = &window;
+    scriptPlay(headless);
     gameFont.loadFont("DATA\\FONT.FNT");
     if (!loadStageSet("DEFAULT.STG") || stageCount < 1)
         return 1;

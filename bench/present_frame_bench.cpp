@@ -6,9 +6,9 @@
 // windowed mode; without one the buffers are memory bitmaps and only the copy
 // or stretch into the output bitmap is measured.
 #include "data/settings.h"
-#include "memory_screen.h"
 #include "platform/build_config.h"
 #include "platform/video.h"
+#include "support/platform/memory_screen.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>

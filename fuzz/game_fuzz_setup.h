@@ -1,11 +1,11 @@
 // What the targets that run the game's own code need once: the graphics
-// library without a display, message boxes answered at once, and a scratch
+// library without a display, the headless platform, and a scratch
 // folder as the working directory (a copy of the game folder named in
 // POMREL_GAME_DIR when there is one), so inputs can be written as files.
 // The folder is removed when the target ends.
 #pragma once
 
-#include "platform/message_box.h"
+#include "support/platform/headless_platform.h"
 
 #include <allegro.h>
 
@@ -13,14 +13,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <unistd.h>
 
-inline void startGameWithoutDisplay()
+inline HeadlessPlatform& startGameWithoutDisplay()
 {
     if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
         std::abort();
-    messageBoxOverride = [](const char*, const char*) { return 0; };
+    // Scripted input and ticks, no sound, message screens answered at once.
+    static HeadlessPlatform headless;
+    headless.frameLimit = std::numeric_limits<int>::max();
+    headless.sounds.recording = false;
     namespace fs = std::filesystem;
     static const fs::path scratch = fs::temp_directory_path() / ("pomrel_fuzz_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
@@ -34,6 +38,7 @@ inline void startGameWithoutDisplay()
         fs::copy(game, scratch, fs::copy_options::recursive);
     fs::create_directories(scratch / "DATA");
     fs::current_path(scratch);
+    return headless;
 }
 
 // The input as a file of the scratch folder.

@@ -5,7 +5,6 @@
 #include "game_fuzz_setup.h"
 
 #include "data/map.h"
-#include "memory_screen.h"
 #include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
@@ -18,19 +17,16 @@
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
+#include "support/platform/memory_screen.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    startGameWithoutDisplay();
+    HeadlessPlatform& headless = startGameWithoutDisplay();
     useMemoryBuffers(kBuilds[4].build); // LD16
     loadGameGraphics();
-    setInputSource([](InputSnapshot& s) {
-        s = InputSnapshot{};
-        s.keys[KEY_RIGHT] = true;
-    });
-    // A step that runs a fade or the clear shows frames of its own and
-    // waits for a tick after each.
-    framePresentedHook = [] { tickCounter += 1; };
+    // The ball rolls right. A step that runs a fade or the clear shows
+    // frames of its own and waits for the tick each one gives.
+    headless.controls = [](InputSnapshot& s) { s.keys[KEY_RIGHT] = true; };
     // As the game does at shutdown: the map's pictures are the game's to free.
     std::atexit([] { freeStage(); });
     return 0;

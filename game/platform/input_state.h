@@ -1,9 +1,8 @@
-// The input seam. Each logic step takes one snapshot of the keyboard and the
-// joystick; the game fills it from the graphics library, tests from a script.
+// The input of one logic step. Each step takes one snapshot of the keyboard
+// and the joystick from the platform (platform/platform.h).
 #pragma once
 
 #include <array>
-#include <functional>
 
 struct InputSnapshot {
     // Indexed by the graphics library's scancodes (KEY_ENTER, KEY_ESC, ...).
@@ -19,7 +18,3 @@ extern InputSnapshot currentInput;
 
 // Polls the joystick once and takes a new snapshot into currentInput.
 void pollInput();
-
-// Replaces where snapshots come from; an empty function restores the
-// graphics library as the source.
-void setInputSource(std::function<void(InputSnapshot&)> source);

@@ -3,6 +3,8 @@
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
+#include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/shadow_text.h"
 #include "platform/text_wrap.h"
 #include "platform/timer.h"
@@ -16,6 +18,8 @@ namespace {
 // line under the other, rather than cut off at both edges of a small screen.
 constexpr int kTextMargin = 8;
 constexpr int kTextLineSpacing = 12;
+
+int messagesToLog = 0;
 
 std::vector<std::string> messageLines(const char* text)
 {
@@ -48,9 +52,12 @@ int32_t waitForNewPress(DrawFrame drawFrame)
 
 int32_t messageBox(const char* title, const char* text)
 {
-    if (messageBoxOverride)
-        return messageBoxOverride(title, text);
+    if (messagesToLog > 0) {
+        logger.writeLog((std::string(title ? title : "") + ": " + (text ? text : "")).c_str());
+        return 0;
+    }
     const std::vector<std::string> lines = messageLines(text);
+    platform().messageShown(title, text);
     return waitForNewPress([&] {
         // Drawn on the output bitmap at full resolution, so the caller's
         // picture in virtualScreen survives.
@@ -63,6 +70,9 @@ int32_t messageBox(const char* title, const char* text)
         showFrame();
     });
 }
+
+MessagesToLog::MessagesToLog() { ++messagesToLog; }
+MessagesToLog::~MessagesToLog() { --messagesToLog; }
 
 void showError(const char* text) { messageBox("Error!", text); }
 

@@ -1,6 +1,6 @@
 // The sound library the game plays its effects and songs through. `Sample`
-// and `Song` reach it only via `soundLibrary()`, so a test can put a
-// recording stand-in in its place.
+// and `Song` reach it only via `soundLibrary()`, the one the platform
+// (platform/platform.h) hands out.
 //
 // Every call accepts an empty handle (a file that did not load, or sound that
 // never started) and then does nothing; so does every call before `start`
@@ -42,5 +42,3 @@ public:
 };
 
 SoundLibrary& soundLibrary();
-// Puts a stand-in in place of the real library; nullptr brings the real one back.
-void setSoundLibrary(SoundLibrary* library);

@@ -1,5 +1,7 @@
 #include "timer.h"
 
+#include "platform/platform.h"
+
 #include <allegro.h>
 
 std::atomic<int32_t> tickCounter{0};
@@ -11,25 +13,14 @@ namespace {
 
 void timerInterrupt() { timerTick(); }
 
-TimerInterruptCalls& interruptCalls()
-{
-    static TimerInterruptCalls calls;
-    return calls;
-}
-
 } // namespace
-
-void setTimerInterruptCalls(TimerInterruptCalls calls) { interruptCalls() = calls; }
 
 void startTimer(int ticksPerSecond)
 {
     if (timerRunning)
         return;
     const long period = BPS_TO_TIMER(ticksPerSecond);
-    if (interruptCalls().install)
-        interruptCalls().install(timerInterrupt, period);
-    else
-        install_int_ex(timerInterrupt, period);
+    platform().installTickInterrupt(timerInterrupt, period);
     timerRunning = true;
 }
 
@@ -37,10 +28,7 @@ void stopTimer()
 {
     if (!timerRunning)
         return;
-    if (interruptCalls().remove)
-        interruptCalls().remove(timerInterrupt);
-    else
-        remove_int(timerInterrupt);
+    platform().removeTickInterrupt(timerInterrupt);
     tickCounter = 0;
     timerRunning = false;
 }

@@ -6,6 +6,7 @@
 #include "platform/font.h"
 #include "platform/output_settings.h"
 #include "platform/picture.h"
+#include "platform/platform.h"
 #include "system_message.h"
 
 #include <cerrno>
@@ -21,7 +22,6 @@ BITMAP* page2 = nullptr;
 BITMAP* activePage = nullptr;
 PALETTE gamePalette;
 COLOR_MAP translucencyTable;
-std::function<void()> framePresentedHook;
 
 namespace {
 
@@ -32,11 +32,9 @@ bool tableBuilt = false;
 constexpr int kVirtualWidth = 320;
 constexpr int kVirtualHeight = 240;
 
-GfxModeCall gfxModeCall = nullptr;
-
 int setMode(int card, int w, int h, int virtualW, int virtualH)
 {
-    return gfxModeCall ? gfxModeCall(card, w, h, virtualW, virtualH) : set_gfx_mode(card, w, h, virtualW, virtualH);
+    return platform().setGfxMode(card, w, h, virtualW, virtualH);
 }
 
 // New buffers hold garbage until cleared.
@@ -109,16 +107,6 @@ void setPaletteAndTable(ColourTable table)
     tableBuilt = true;
 }
 
-// Memory pages and the single output buffer reach the window the same way.
-void copyToScreen(BITMAP* source)
-{
-    if (!screen)
-        return;
-    acquire_screen();
-    blit(source, screen, 0, 0, 0, 0, screenWidth, screenHeight);
-    release_screen();
-}
-
 void drawFpsText(BITMAP* target)
 {
     char text[32];
@@ -127,8 +115,6 @@ void drawFpsText(BITMAP* target)
 }
 
 } // namespace
-
-void setGfxModeCall(GfxModeCall call) { gfxModeCall = call; }
 
 BITMAP* outputBitmap() { return buildConfig.pageFlip() ? activePage : vScreen; }
 
@@ -229,20 +215,12 @@ void presentFrame()
 
 void showFrame()
 {
-    if (buildConfig.pageFlip()) {
-        if (activePage) {
-            if (is_video_bitmap(activePage))
-                show_video_bitmap(activePage);
-            else
-                copyToScreen(activePage);
-            activePage = activePage == page1 ? page2 : page1;
-        }
-    } else if (vScreen) {
-        copyToScreen(vScreen);
-    }
+    BITMAP* const shown = outputBitmap();
+    if (buildConfig.pageFlip() && activePage)
+        activePage = activePage == page1 ? page2 : page1;
+    // Counted first: a run without a display may move the clock on in present.
     updateFps();
-    if (framePresentedHook)
-        framePresentedHook();
+    platform().present(shown);
 }
 
 void applyScreenMode(ColourTable table)

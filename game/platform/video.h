@@ -5,7 +5,6 @@
 #include <allegro.h>
 
 #include <cstdint>
-#include <functional>
 
 extern int32_t screenWidth, screenHeight;
 
@@ -54,12 +53,3 @@ void logColorTableProgress(int n);
 // The graphics start failure: logs it, reports it as a system message, takes
 // the library down and returns the process exit status 1.
 int reportGraphicsStartFailure();
-
-// The library's mode switch (set_gfx_mode). Tests replace it to refuse chosen
-// modes; null restores the library's own.
-using GfxModeCall = int (*)(int card, int w, int h, int virtualW, int virtualH);
-void setGfxModeCall(GfxModeCall call);
-
-// Called once after every frame is shown. Tests use it to feed ticks and
-// input into a running loop; the game leaves it empty.
-extern std::function<void()> framePresentedHook;

@@ -4,7 +4,7 @@
 #include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/log.h"
-#include "platform/message_box_override.h"
+#include "platform/message_box.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
 #include "play/stage_enemies.h"
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -33,25 +32,6 @@ struct Attempt {
     AttemptResult result;
 };
 Attempt attempt;
-
-// A loader that cannot read its file says so in the log and goes on,
-// instead of waiting for a key that nobody will press.
-class LoaderMessagesToLog {
-public:
-    LoaderMessagesToLog() : before(std::move(messageBoxOverride))
-    {
-        messageBoxOverride = [](const char* title, const char* text) {
-            logger.writeLog((std::string(title) + ": " + text).c_str());
-            return int32_t(0);
-        };
-    }
-    ~LoaderMessagesToLog() { messageBoxOverride = std::move(before); }
-    LoaderMessagesToLog(const LoaderMessagesToLog&) = delete;
-    LoaderMessagesToLog& operator=(const LoaderMessagesToLog&) = delete;
-
-private:
-    std::function<int32_t(const char*, const char*)> before;
-};
 
 bool graphicsLibraryReady()
 {
@@ -116,7 +96,7 @@ bool startAttempt(const std::string& mapFile)
     attempt = Attempt{};
     if (mapFile.size() >= sizeof currentMapFile || !graphicsLibraryReady())
         return false;
-    const LoaderMessagesToLog quietLoaders;
+    const MessagesToLog quietLoaders;
     loadGameGraphicsOnce();
 
     // As the demo list starts a playback.

@@ -1,6 +1,6 @@
 #include "installed_data.h"
 
-#include "platform/message_box.h"
+#include "support/platform/headless_platform.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"
@@ -87,16 +87,11 @@ StageSet readStageSet(const std::string& name)
 
 int countMessageBoxes(const std::function<void()>& call, std::string* lastText)
 {
-    int boxes = 0;
-    messageBoxOverride = [&](const char*, const char* text) {
-        ++boxes;
-        if (lastText)
-            *lastText = text;
-        return 0;
-    };
+    HeadlessPlatform headless;
     call();
-    messageBoxOverride = nullptr;
-    return boxes;
+    if (lastText && !headless.messages.empty())
+        *lastText = headless.messages.back().text;
+    return int(headless.messages.size());
 }
 
 } // namespace assets_test

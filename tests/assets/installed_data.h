@@ -37,7 +37,7 @@ struct StageSet {
 StageSet readStageSet(const std::string& name);
 inline const std::vector<std::string> kStageSets = {"DEFAULT.STG", "pomreldata.dat"};
 
-// Counts the message boxes that a call shows instead of showing them.
+// Counts the message screens that a call shows on the headless platform.
 int countMessageBoxes(const std::function<void()>& call, std::string* lastText = nullptr);
 
 } // namespace assets_test

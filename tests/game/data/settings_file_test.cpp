@@ -22,16 +22,6 @@ void setFlags(bool sound, bool music, bool full, bool fps, bool first, bool anim
     animateBall = animate;
 }
 
-// The cards asked for by the screen mode that the settings apply; every mode
-// is granted, so the frame buffers are made in memory.
-std::vector<int> requestedCards;
-
-int grantMode(int card, int, int, int, int)
-{
-    requestedCards.push_back(card);
-    return 0;
-}
-
 } // namespace
 
 class SettingsFile : public GameFolder {
@@ -40,13 +30,10 @@ protected:
     {
         GameFolder::SetUp();
         colorDepth = get_color_depth();
-        requestedCards.clear();
-        setGfxModeCall(grantMode);
     }
 
     void TearDown() override
     {
-        setGfxModeCall(nullptr);
         for (BITMAP** b : {&virtualScreen, &vScreen, &page1, &page2}) {
             if (*b)
                 destroy_bitmap(*b);
@@ -56,6 +43,16 @@ protected:
         set_color_depth(colorDepth);
         setFlags(true, true, false, false, true, true);
         GameFolder::TearDown();
+    }
+
+    // The cards asked for by the screen modes that the settings applied;
+    // every mode is granted, so the frame buffers are made in memory.
+    std::vector<int> requestedCards() const
+    {
+        std::vector<int> cards;
+        for (const AskedMode& mode : headless.modesAsked)
+            cards.push_back(mode.card);
+        return cards;
     }
 
 private:
@@ -77,7 +74,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsWithoutMessageBox)
               (std::vector<std::string>{"Loading SETTINGS.DAT", "Can't find SETTINGS.DAT. Using default!"}));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(folderNames().empty()) << "loading creates no file";
-    EXPECT_TRUE(requestedCards.empty()) << "the window opened at start-up stays";
+    EXPECT_TRUE(requestedCards().empty()) << "the window opened at start-up stays";
 }
 
 TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
@@ -95,7 +92,7 @@ TEST_F(SettingsFile, SavesSixFlagsInFileOrder)
     EXPECT_FALSE(showFps);
     EXPECT_FALSE(firstTime);
     EXPECT_TRUE(animateBall);
-    EXPECT_EQ(requestedCards, (std::vector<int>{GFX_AUTODETECT_FULLSCREEN})) << "the stored full screen is applied";
+    EXPECT_EQ(requestedCards(), (std::vector<int>{GFX_AUTODETECT_FULLSCREEN})) << "the stored full screen is applied";
 }
 
 TEST_F(SettingsFile, OnlyOneReadsAsTrue)

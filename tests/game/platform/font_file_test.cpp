@@ -1,7 +1,7 @@
 #include "common/encoding.h"
 #include "platform/font.h"
-#include "platform/message_box.h"
 #include "support/game/game_state_test.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -73,19 +73,16 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "DATA");
         fs::current_path(dir_);
-        messageBoxOverride = [this](const char* title, const char* text) {
-            shown.push_back(std::string(title) + "|" + text);
-            return 0;
-        };
+        headless.onMessage = [this](const ShownMessage& m) { shown.push_back(m.title + "|" + m.text); };
     }
     void TearDown() override
     {
-        messageBoxOverride = nullptr;
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
     static void writeFile(const FontBytes& f) { ASSERT_TRUE(pomrel::writeFileBytes("DATA/FONT.FNT", f.bytes())); }
 
+    HeadlessPlatform headless;
     std::vector<std::string> shown;
     fs::path old_, dir_;
 };

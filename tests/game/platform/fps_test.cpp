@@ -1,6 +1,7 @@
 #include "platform/fps.h"
 #include "platform/ticks.h"
 #include "support/game/game_state_test.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,14 @@ namespace {
 
 class FpsTest : public GameStateTest<> {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        setTickSource([this] { return now; });
-    }
-    void TearDown() override { setTickSource(nullptr); }
-
     void frames(int n)
     {
         for (int i = 0; i < n; ++i)
             updateFps();
     }
 
-    uint32_t now = 0;
+    HeadlessPlatform headless;
+    uint32_t& now = headless.now;
 };
 
 } // namespace

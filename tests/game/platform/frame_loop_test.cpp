@@ -13,7 +13,6 @@ class FrameLoopTest : public VideoState {
 protected:
     void TearDown() override
     {
-        setInputSource(nullptr);
         tickCounter = 0;
         VideoState::TearDown();
     }
@@ -27,9 +26,8 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     // Ticks that arrive while each frame is shown: 2, none, then 4.
     const std::vector<int> arriving{2, 0, 4};
     std::vector<int> stepsAtFrame;
-    int steps = 0, draws = 0, polls = 0;
-    setInputSource([&polls](InputSnapshot&) { ++polls; });
-    framePresentedHook = [&] {
+    int steps = 0, draws = 0;
+    headless.afterFrame = [&] {
         stepsAtFrame.push_back(steps);
         if (stepsAtFrame.size() <= arriving.size())
             tickCounter += arriving[stepsAtFrame.size() - 1];
@@ -45,8 +43,8 @@ TEST_F(FrameLoopTest, RunsOneStepPerPendingTickThenOneFrame)
     EXPECT_EQ(stepsAtFrame, (std::vector<int>{3, 5, 5}));
     EXPECT_EQ(draws, 3);
     EXPECT_EQ(steps, 7);
-    EXPECT_EQ(polls, 7);       // a fresh snapshot for every step
-    EXPECT_EQ(tickCounter, 3); // the deciding step's tick and the rest stay for the next loop
+    EXPECT_EQ(headless.polls, 7); // a fresh snapshot for every step
+    EXPECT_EQ(tickCounter, 3);    // the deciding step's tick and the rest stay for the next loop
 }
 
 // SIGTERM raised into a screen that never ends by itself: the screen is left
@@ -55,8 +53,7 @@ TEST_F(FrameLoopTest, ASignalLeavesTheRunningScreenOnce)
 {
     useBuild("LD16");
     int steps = 0;
-    setInputSource([](InputSnapshot&) {});
-    framePresentedHook = [] { tickCounter += 2; };
+    headless.ticksPerFrame = 2;
     tickCounter = 1;
     installQuitSignals();
     std::raise(SIGTERM);

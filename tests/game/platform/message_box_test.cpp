@@ -1,6 +1,7 @@
 #include "platform/build_config.h"
 #include "platform/message_box.h"
 #include "platform/text_wrap.h"
+#include "platform/video.h"
 #include "support/game/game_state_test.h"
 #include "support/platform/input_script.h"
 
@@ -37,7 +38,7 @@ protected:
         vScreen = create_bitmap(640, 480);
         clear_to_color(virtualScreen, makecol(50, 60, 70));
         clear_to_color(vScreen, makecol(0, 0, 0));
-        messageBoxOverride = nullptr;
+        headless.answerMessages = false;
     }
     void TearDown() override
     {
@@ -86,6 +87,8 @@ protected:
                     return false;
         return true;
     }
+
+    HeadlessPlatform headless;
 };
 
 } // namespace
@@ -195,17 +198,19 @@ TEST(TextWrap, BreaksAtSpacesAndInsideWordsTooLongForALine)
     EXPECT_EQ(wrapToWidth("abcdefghij", 4, width), (Lines{"abcd", "efgh", "ij"}));
 }
 
-TEST_F(MessageScreenTest, OverrideReceivesTheErrorTitle)
+TEST_F(MessageScreenTest, TheScreenShownIsTheOneAnsweredAndItsPressReturned)
 {
-    const char* seenTitle = nullptr;
-    messageBoxOverride = [&](const char* t, const char*) {
-        seenTitle = t;
-        return 7;
-    };
+    headless.answerMessages = true;
+    headless.answer = {{}, {7}};
+    tickCounter = 0;
     showError("boom");
-    EXPECT_STREQ(seenTitle, "Error!");
     EXPECT_EQ(messageBox("a", "b"), 7);
-    messageBoxOverride = nullptr;
+    ASSERT_EQ(headless.messages.size(), 2u);
+    EXPECT_EQ(headless.messages[0].title, "Error!");
+    EXPECT_EQ(headless.messages[0].text, "boom");
+    EXPECT_EQ(headless.messages[1].title, "a");
+    EXPECT_EQ(getpixel(vScreen, 0, 0), makecol(0, 0, 128)) << "the real screen was drawn";
+    EXPECT_EQ(headless.polls, 0) << "the answer leaves the script alone";
 }
 
 TEST_F(MessageScreenTest, WaitForButtonPresentsTheCallersPicture)

@@ -12,7 +12,6 @@ class PresentFrameTest : public VideoState {
 protected:
     void TearDown() override
     {
-        setTickSource(nullptr);
         gameFont.destroyFont();
         gameFont.initBitmapFont();
         VideoState::TearDown();
@@ -80,7 +79,7 @@ TEST_P(PresentFrameCases, CopiesOrStretchesThenDrawsTheRateAtOutputResolution)
     const PresentCase& c = GetParam();
     useBuild(c.build);
     giveGameFontBlockGlyphs();
-    setTickSource([] { return 5000u; });
+    headless.now = 5000;
     fillPattern();
     BITMAP* expected = expectedCopy();
     BITMAP* output = outputBitmap();
@@ -121,6 +120,7 @@ TEST_F(PresentFrameTest, PageFlipBuildsDrawIntoPageTwoFirstAndThenAlternate)
         clear_to_color(virtualScreen, frame);
         presentFrame();
         EXPECT_EQ(getpixel(frame % 2 ? first : second, 10, 10), frame) << "frame " << frame;
+        EXPECT_EQ(headless.lastPage, frame % 2 ? first : second) << "the page just drawn is shown";
         EXPECT_EQ(activePage, frame % 2 ? second : first) << "after frame " << frame;
     }
     EXPECT_EQ(getpixel(second, 10, 10), 2);
@@ -131,12 +131,10 @@ TEST_F(PresentFrameTest, MissingBuffersAreNeverDrawnIntoButTheFrameStillCounts)
     useBuild("HD16");
     destroy_bitmap(virtualScreen);
     virtualScreen = nullptr;
-    int frames = 0;
-    framePresentedHook = [&frames] { ++frames; };
     presentFrame();
     destroy_bitmap(vScreen);
     vScreen = nullptr;
     showFps = true;
     presentFrame();
-    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(headless.frames, 2);
 }

@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 #include "support/game/game_state_test.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +10,13 @@
 
 namespace {
 
-// Records what the timer asks of the library instead of installing a real
-// interrupt, so rates can be checked without a clock.
-struct Recorder {
-    static inline std::vector<long> installed;
-    static inline int removed = 0;
-    static int install(void (*)(), long period)
-    {
-        installed.push_back(period);
-        return 0;
-    }
-    static void remove(void (*)()) { ++removed; }
-};
-
 class TimerTest : public GameStateTest<> {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        Recorder::installed.clear();
-        Recorder::removed = 0;
-        setTimerInterruptCalls({Recorder::install, Recorder::remove});
-    }
-    void TearDown() override
-    {
-        stopTimer();
-        setTimerInterruptCalls({});
-    }
+    void TearDown() override { stopTimer(); }
+
+    // Records what the timer asks of the library instead of installing a
+    // real interrupt, so rates can be checked without a clock.
+    HeadlessPlatform headless;
 };
 
 } // namespace
@@ -44,12 +25,12 @@ TEST_F(TimerTest, StartingWhileRunningKeepsTheRate)
 {
     startTimer(60);
     startTimer(15);
-    EXPECT_EQ(Recorder::installed, std::vector<long>{19886}); // 1193181 / 60
+    EXPECT_EQ(headless.interruptPeriods, std::vector<long>{19886}); // 1193181 / 60
     EXPECT_TRUE(timerRunning);
 
     stopTimer();
     startTimer(15);
-    EXPECT_EQ(Recorder::installed, (std::vector<long>{19886, 79545}));
+    EXPECT_EQ(headless.interruptPeriods, (std::vector<long>{19886, 79545}));
 }
 
 TEST_F(TimerTest, StoppingDropsPendingTicksAndStoppingTwiceDoesNothing)
@@ -62,7 +43,7 @@ TEST_F(TimerTest, StoppingDropsPendingTicksAndStoppingTwiceDoesNothing)
     EXPECT_EQ(tickCounter, 0);
     EXPECT_FALSE(takeTick());
     stopTimer();
-    EXPECT_EQ(Recorder::removed, 1);
+    EXPECT_EQ(headless.interruptsRemoved, 1);
 }
 
 TEST_F(TimerTest, NoTickIsLostBetweenTheTimerThreadAndTheGame)

@@ -1,5 +1,6 @@
 // Puts the video module into a chosen build configuration with memory
-// buffers, as setGfx would leave it, without a display; restores it after.
+// buffers, as setGfx would leave it, on a headless platform that gives no
+// ticks of its own; restores it after.
 #pragma once
 
 #include "data/settings.h"
@@ -7,6 +8,7 @@
 #include "platform/fps.h"
 #include "platform/video.h"
 #include "support/game/game_state_test.h"
+#include "support/platform/headless_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,6 @@ protected:
             *b = nullptr;
         }
         activePage = nullptr;
-        framePresentedHook = nullptr;
         showFps = false;
         buildConfig = BuildConfig{};
         screenWidth = 320;
@@ -57,4 +58,6 @@ protected:
         clear_bitmap(b);
         return b;
     }
+
+    HeadlessPlatform headless{0};
 };

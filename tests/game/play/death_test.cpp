@@ -1,6 +1,6 @@
 #include "support/game/anim_list.h"
 #include "support/game/play_fixture.h"
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/headless_platform.h"
 
 #include "common/map_format.h"
 #include "play/object_death.h"
@@ -17,7 +17,6 @@ protected:
     void SetUp() override
     {
         PlayTest::SetUp();
-        setSoundLibrary(&sound);
         soundAvailable = true;
         playSound = true;
         soundEffects[SND_DIE].handle = SampleHandle{kDieHandle};
@@ -29,7 +28,6 @@ protected:
     {
         soundEffects[SND_DIE].handle = SampleHandle::none;
         soundAvailable = false;
-        setSoundLibrary(nullptr);
         clearParticles();
         PlayTest::TearDown();
     }
@@ -79,7 +77,8 @@ protected:
     }
 
     static constexpr uint32_t kDieHandle = 77;
-    RecordingSoundLibrary sound;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& sound = headless.sounds;
     AnimationList list;
 };
 

@@ -3,13 +3,13 @@
 // and the particle pool put back before and after each test. Sound effects
 // go to a recording stand-in, and so do the sequences that the step asks
 // for: each is noted with where the ball and the camera were at that moment,
-// and none shows a frame or polls the input.
+// and none shows a frame or polls the input (a headless platform would count
+// them).
 #pragma once
 
 #include "support/game/anim_list.h"
 #include "support/game/play_fixture.h"
 #include "support/platform/input_script.h"
-#include "support/platform/recording_sound_library.h"
 
 #include "data/statistics.h"
 #include "play/demo_files.h"
@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         PlayTest::SetUp();
-        setSoundLibrary(&sound);
         soundAvailable = true;
         playSound = true;
         for (int i = 0; i < kSoundEffectSlots; ++i)
@@ -44,7 +43,6 @@ protected:
         for (Sample& s : soundEffects)
             s.handle = SampleHandle::none;
         soundAvailable = false;
-        setSoundLibrary(nullptr);
     }
 
     // A sequence that the step asked for, and the moment it did.
@@ -138,7 +136,8 @@ protected:
     std::vector<Asked> asked;
     const PlaySequences notingTable = noting(asked);
     std::optional<PlaySequencesInUse> sequencesNoted;
-    RecordingSoundLibrary sound;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& sound = headless.sounds;
     InputScript script;
     AnimationList list;
 };

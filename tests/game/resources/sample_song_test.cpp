@@ -1,4 +1,4 @@
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/headless_platform.h"
 
 #include "data/settings.h"
 #include "resources/game_songs.h"
@@ -19,19 +19,14 @@ using Calls = std::vector<std::string>;
 
 class SoundWrappers : public GameStateTest<> {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        setSoundLibrary(&library);
-    }
-    void TearDown() override { setSoundLibrary(nullptr); }
     void setSwitches(bool available, bool sound, bool music)
     {
         soundAvailable = available;
         playSound = sound;
         playMusic = music;
     }
-    RecordingSoundLibrary library;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& library = headless.sounds;
 };
 
 struct Switches {

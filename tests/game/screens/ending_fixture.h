@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/headless_platform.h"
 
 #include "platform/font.h"
 #include "platform/translucency.h"
@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         GameFolder::SetUp();
-        setSoundLibrary(&library);
         soundAvailable = true;
         useDepth(16);
     }
@@ -31,7 +30,6 @@ protected:
     {
         freeBitmaps();
         gameFont = BitmapFont{};
-        setSoundLibrary(nullptr);
         soundAvailable = false;
         set_color_depth(8);
         GameFolder::TearDown();
@@ -52,7 +50,7 @@ protected:
 
     static int white() { return makecol(255, 255, 255); }
 
-    RecordingSoundLibrary library;
+    RecordingSoundLibrary& library = headless.sounds;
 
 private:
     static void useBlockFont()

@@ -42,16 +42,13 @@ protected:
         overlayBitmap = makeBlackBitmap(320, 240);
     }
 
-    // Records one pixel of every frame shown, after the script's own hook.
-    void recordFrames(InputScript&)
+    // Records one pixel of every frame shown.
+    void recordFrames()
     {
-        const auto scriptHook = framePresentedHook;
-        framePresentedHook = [this, scriptHook] {
-            shown.push_back(getpixel(virtualScreen, 5, 5));
-            scriptHook();
-        };
+        headless.afterFrame = [this] { shown.push_back(getpixel(virtualScreen, 5, 5)); };
     }
 
+    HeadlessPlatform headless;
     std::vector<int> shown;
 };
 
@@ -66,7 +63,7 @@ TEST_F(Fades, FadeOutDarkensTheSnapshotBy12AStepFor22Steps)
     useDepth(16);
     clear_to_color(virtualScreen, makecol(200, 200, 200));
     InputScript script;
-    recordFrames(script);
+    recordFrames();
     fadeOut();
 
     EXPECT_EQ(script.polls, 22);
@@ -83,10 +80,10 @@ TEST_F(Fades, WithoutATickTheSameAlphaIsDrawnAgain)
     useDepth(16);
     clear_to_color(virtualScreen, makecol(200, 200, 200));
     InputScript script(0);
-    recordFrames(script);
-    const auto hook = framePresentedHook;
-    framePresentedHook = [&] {
-        hook();
+    recordFrames();
+    const auto record = headless.afterFrame;
+    headless.afterFrame = [&] {
+        record();
         // The clock stands still for the first three frames.
         if (shown.size() >= 3)
             ++tickCounter;
@@ -103,7 +100,7 @@ TEST_F(Fades, FadingInStartsBlackAndEndsAtAlpha3)
 {
     useDepth(16);
     InputScript script;
-    recordFrames(script);
+    recordFrames();
     fadeOverPicture([] { clear_to_color(virtualScreen, makecol(200, 200, 200)); }, 255, -12);
     EXPECT_EQ(script.polls, 22);
     ASSERT_EQ(shown.size(), 22u);
@@ -130,7 +127,7 @@ TEST_F(Fades, EightBitFadesDrawEveryFrameAtHalfThroughTheTable)
     const int white = makecol(255, 255, 255);
     clear_to_color(virtualScreen, white);
     InputScript script;
-    recordFrames(script);
+    recordFrames();
     fadeOut();
     ASSERT_EQ(shown.size(), 22u);
     const int half = translucencyTable.data[makecol(0, 0, 0)][white];

@@ -1,12 +1,13 @@
-// A 320x240 double-buffer build in memory bitmaps, the cursor sound in a
-// recording sound library, and message screens caught instead of shown.
+// A 320x240 double-buffer build in memory bitmaps on the headless platform,
+// the cursor sound in its recording sound library, and the message screens
+// it was shown.
 #pragma once
 
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/headless_platform.h"
+#include "support/platform/memory_screen.h"
 
 #include "data/settings.h"
 #include "platform/build_config.h"
-#include "platform/message_box.h"
 #include "platform/video.h"
 #include "resources/sound.h"
 #include "resources/sound_effects.h"
@@ -29,26 +30,16 @@ protected:
     {
         GameStateTest::SetUp();
         set_color_depth(16);
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
-        clear_bitmap(virtualScreen);
-        setSoundLibrary(&library);
+        useMemoryScreen();
         soundAvailable = true;
         soundEffects[SND_CURSOR].handle = SampleHandle{kCursorHandle};
-        messageBoxOverride = [this](const char* title, const char* text) {
-            messages.push_back(std::string(title) + "|" + text);
-            return 1;
-        };
+        headless.onMessage = [this](const ShownMessage& m) { messages.push_back(m.title + "|" + m.text); };
     }
     void TearDown() override
     {
-        messageBoxOverride = nullptr;
         soundEffects[SND_CURSOR].handle = SampleHandle::none;
         soundAvailable = false;
-        setSoundLibrary(nullptr);
-        destroy_bitmap(virtualScreen);
-        destroy_bitmap(vScreen);
-        virtualScreen = vScreen = nullptr;
+        releaseMemoryScreen();
     }
 
     int cursorSounds() const
@@ -67,6 +58,7 @@ protected:
         }
     }
 
-    RecordingSoundLibrary library;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& library = headless.sounds;
     std::vector<std::string> messages;
 };

@@ -4,7 +4,8 @@
 // game writes its unlock file and the extra set, so it runs on a copy of the
 // game folder's data; pictures, songs and samples are read where they lie.
 #include "support/game/game_state_dump.h"
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/headless_platform.h"
+#include "support/platform/memory_screen.h"
 #include "support/scratch_folder.h"
 
 #include "steering_script.h"
@@ -18,7 +19,6 @@
 #include "data/stage_set.h"
 #include "data/statistics.h"
 #include "platform/input_state.h"
-#include "platform/message_box.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/game_start.h"
@@ -34,14 +34,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int installInterrupt(void (*)(), long) { return 0; }
-void removeInterrupt(void (*)()) {}
 
 int32_t goldOn(const std::string& mapFile)
 {
@@ -59,30 +57,20 @@ protected:
         fs::copy(fs::path(POMREL_GAME_DIR) / "DATA", "DATA", fs::copy_options::recursive);
         for (const char* folder : {"BITMAP", "MUSIC", "SOUND"})
             fs::create_directory_symlink(fs::path(POMREL_GAME_DIR) / folder, folder);
-        messageBoxOverride = [](const char*, const char*) { return 0; };
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
-        setSoundLibrary(&library);
+        useMemoryScreen();
         soundAvailable = true;
-        setTimerInterruptCalls({installInterrupt, removeInterrupt});
         // Every frame shown hands the loop a second of steps.
-        framePresentedHook = [] { tickCounter += 60; };
+        headless.ticksPerFrame = 60;
+        headless.frameLimit = std::numeric_limits<int>::max();
         loadGameGraphics();
     }
     void TearDown() override
     {
-        setInputSource({});
-        framePresentedHook = nullptr;
         stopTimer();
-        setTimerInterruptCalls({});
         tickCounter = 0;
         freeStage();
         soundAvailable = false;
-        setSoundLibrary(nullptr);
-        messageBoxOverride = nullptr;
-        destroy_bitmap(virtualScreen);
-        destroy_bitmap(vScreen);
-        virtualScreen = vScreen = nullptr;
+        releaseMemoryScreen();
         ScratchFolder::TearDown();
     }
     // New Game on the default set, each stage steered by the script kept
@@ -101,8 +89,7 @@ protected:
         goldTaken.assign(size_t(stageCount), 0);
         int32_t stage = -1, firstIndex = 0;
         int polls = 0;
-        setInputSource([&](InputSnapshot& s) {
-            s = InputSnapshot{};
+        headless.controls = [&](InputSnapshot& s) {
             ++polls;
             if (progress.stageIndex != stage) {
                 stage = progress.stageIndex;
@@ -119,7 +106,7 @@ protected:
             }
             // The congratulations end on a button pressed after all were let go.
             s.keys[KEY_ENTER] = stats.superBall == 1 && polls % 2 == 0;
-        });
+        };
 
         stats = Statistics{};
         countStats = true;
@@ -127,7 +114,8 @@ protected:
         inputMode = INPUT_PLAY;
         ASSERT_TRUE(startGame(0));
         EXPECT_EQ(runGame(), kPlayEnded);
-        setInputSource({});
+        headless.controls = nullptr;
+        EXPECT_TRUE(headless.messages.empty()) << headless.messages.front().text;
     }
 
     // The state before anything here has run: what a fresh process holds.
@@ -138,7 +126,8 @@ protected:
         return state;
     }
 
-    RecordingSoundLibrary library;
+    HeadlessPlatform headless;
+    RecordingSoundLibrary& library = headless.sounds;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "support/game/game_folder.h"
 #include "support/platform/input_script.h"
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/memory_screen.h"
 
 #include "data/settings.h"
 #include "data/stage_set.h"
@@ -39,11 +39,8 @@ protected:
     {
         GameFolder::SetUp();
         set_color_depth(16);
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
+        useMemoryScreen();
         overlayBitmap = makeBlackBitmap(320, 240);
-        clear_bitmap(virtualScreen);
-        setSoundLibrary(&library);
         soundAvailable = true;
         for (int i = 0; i <= SND_JUMP; ++i)
             soundEffects[i].handle = SampleHandle{kEffectHandle + std::uint32_t(i)};
@@ -58,11 +55,9 @@ protected:
             s.handle = SampleHandle::none;
         menuSong = Song{};
         soundAvailable = false;
-        setSoundLibrary(nullptr);
-        for (BITMAP** b : {&virtualScreen, &vScreen, &overlayBitmap}) {
-            destroy_bitmap(*b);
-            *b = nullptr;
-        }
+        releaseMemoryScreen();
+        destroy_bitmap(overlayBitmap);
+        overlayBitmap = nullptr;
         GameFolder::TearDown();
     }
 
@@ -113,7 +108,7 @@ protected:
         return found;
     }
 
-    RecordingSoundLibrary library;
+    RecordingSoundLibrary& library = headless.sounds;
 };
 
 // Steps of a script with the keys down in each.

@@ -1,12 +1,13 @@
 // A scratch folder that serves as the game's working directory, with the log
-// enabled there and message boxes recorded instead of shown.
+// enabled there, on the headless platform, with the message screens it shows
+// recorded.
 #pragma once
 
 #include "platform/log.h"
-#include "platform/message_box.h"
 #include "support/file_bytes.h"
 #include "support/game/game_state_test.h"
 #include "support/log_lines.h"
+#include "support/platform/headless_platform.h"
 #include "support/scratch_folder.h"
 
 #include <filesystem>
@@ -21,15 +22,11 @@ protected:
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
         logger.setIndent(0);
-        messageBoxOverride = [this](const char* title, const char* text) {
-            boxes.push_back(std::string(title) + "|" + text);
-            return int32_t(0);
-        };
+        headless.onMessage = [this](const ShownMessage& m) { boxes.push_back(m.title + "|" + m.text); };
     }
 
     void TearDown() override
     {
-        messageBoxOverride = nullptr;
         logger.setLogEnabled(false);
         ScratchFolder::TearDown();
     }
@@ -48,5 +45,7 @@ protected:
         return names;
     }
 
+    HeadlessPlatform headless;
+    // "title|text" of every message screen shown.
     std::vector<std::string> boxes;
 };

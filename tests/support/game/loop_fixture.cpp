@@ -15,78 +15,39 @@
 #include "play/stage_start.h"
 #include "resources/game_songs.h"
 #include "resources/sound_effects.h"
+#include "support/platform/memory_screen.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
-
-std::vector<int> LoopTest::timerRates;
-
-namespace {
-
-// Enough for the longest run here: a whole clock, or an ending scene.
-constexpr int kFrameLimit = 3000;
-
-int installInterrupt(void (*)(), long period)
-{
-    LoopTest::timerRates.push_back(int((1193181 + period / 2) / period));
-    return 0;
-}
-
-void removeInterrupt(void (*)()) {}
-
-} // namespace
 
 void LoopTest::SetUp()
 {
     MapTest::SetUp();
     std::filesystem::create_directories("DATA/UNLOCK");
 
-    virtualScreen = create_bitmap(320, 240);
-    vScreen = create_bitmap(320, 240);
-    clear_bitmap(virtualScreen);
-    setSoundLibrary(&library);
+    useMemoryScreen();
     soundAvailable = true;
     completeSong.handle = SongHandle{kCompleteSong};
     soundEffects[SND_START].handle = SampleHandle{kStartSound};
     soundEffects[SND_LIFE].handle = SampleHandle{kLifeSound};
 
-    timerRates.clear();
-    setTimerInterruptCalls({installInterrupt, removeInterrupt});
-    setInputSource([this](InputSnapshot& s) {
-        ++polls;
-        s = InputSnapshot{};
-        if (!script.empty()) {
-            s = script.front();
-            script.pop_front();
-        }
-        if (controls)
-            controls(s);
-    });
-    framePresentedHook = [this] {
-        if (++frames > kFrameLimit)
-            throw std::runtime_error("loop did not end");
-        tickCounter += ticksPerFrame;
-    };
+    // Enough for the longest run here: a whole clock, or an ending scene.
+    headless.frameLimit = 3000;
+    headless.ticksPerFrame = 60;
 
     countStats = true;
 }
 
 void LoopTest::TearDown()
 {
-    setInputSource({});
-    framePresentedHook = nullptr;
     stopTimer();
-    setTimerInterruptCalls({});
     tickCounter = 0;
     currentMap.stageSong.freeSong();
     soundEffects[SND_START].handle = soundEffects[SND_LIFE].handle = SampleHandle::none;
     MapTest::TearDown();
     soundAvailable = false;
-    setSoundLibrary(nullptr);
-    destroy_bitmap(virtualScreen);
-    destroy_bitmap(vScreen);
-    virtualScreen = vScreen = nullptr;
+    releaseMemoryScreen();
 }
 
 pomrel::MapFile LoopTest::floorMap(const std::string& title, const std::vector<pomrel::TileRecord>& extra,

@@ -1,11 +1,11 @@
 // A game folder for whole stages: small maps written through the map writer
-// into a loaded stage set, a memory screen, a recording sound library, a
-// stand-in timer interrupt, and input given step by step. Every shown frame
-// hands the loop a batch of ticks, so that a loop runs as fast as it can.
+// into a loaded stage set, a memory screen, and the headless platform's
+// recording sound library, stand-in timer interrupt and input given step by
+// step. Every shown frame hands the loop a batch of ticks, so that a loop
+// runs as fast as it can.
 #pragma once
 
 #include "support/game/map_fixture.h"
-#include "support/platform/recording_sound_library.h"
 
 #include "common/map_format.h"
 #include "common/stage_set_format.h"
@@ -49,8 +49,8 @@ protected:
     // script (nothing pressed once it has run out), then hands it to
     // `controls`, which may watch the game or press keys of its own.
     void step(std::initializer_list<int> keys = {}, int count = 1);
-    std::deque<InputSnapshot> script;
-    std::function<void(InputSnapshot&)> controls;
+    std::deque<InputSnapshot>& script = headless.script;
+    std::function<void(InputSnapshot&)>& controls = headless.controls;
 
     int countCalls(const std::string& call) const;
     // A recorded library call on a song, as the recording library writes it.
@@ -60,12 +60,10 @@ protected:
     static constexpr std::uint32_t kStartSound = 6;
     static constexpr std::uint32_t kLifeSound = 7;
 
-    RecordingSoundLibrary library;
-    int polls = 0;
-    int frames = 0;
-    int ticksPerFrame = 60;
-
-public:
+    RecordingSoundLibrary& library = headless.sounds;
+    int& polls = headless.polls;
+    int& frames = headless.frames;
+    int& ticksPerFrame = headless.ticksPerFrame;
     // The rate of every timer start, in steps a second.
-    static std::vector<int> timerRates;
+    std::vector<int>& timerRates = headless.timerRates;
 };

@@ -4,8 +4,8 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "platform/log.h"
-#include "platform/message_box.h"
 #include "resources/game_graphics.h"
+#include "resources/sound.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,10 +23,7 @@ void MapTest::SetUp()
     logger.openLog("pomrel.log");
     logger.setLogEnabled(true);
     logger.setIndent(0);
-    messageBoxOverride = [this](const char* title, const char* text) {
-        boxes.emplace_back(title, text);
-        return 0;
-    };
+    headless.onMessage = [this](const ShownMessage& m) { boxes.emplace_back(m.title, m.text); };
     gold2Bitmap = create_bitmap(32, 16);
     cup2Bitmap = create_bitmap(22, 16);
     enemy1Bitmap = create_bitmap(16, 16);
@@ -37,7 +34,7 @@ void MapTest::SetUp()
 void MapTest::TearDown()
 {
     freeMap();
-    messageBoxOverride = nullptr;
+    soundAvailable = false;
     logger.setLogEnabled(false);
     ScratchFolder::TearDown();
 }

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "support/game/game_state_test.h"
 #include "support/log_lines.h"
+#include "support/platform/headless_platform.h"
 #include "support/scratch_folder.h"
 
 #include <allegro.h>
@@ -35,6 +36,8 @@ protected:
 
     static std::vector<std::string> logLines() { return readLogLines(); }
 
+    HeadlessPlatform headless;
+    // The title and text of every message screen shown.
     std::vector<std::pair<std::string, std::string>> boxes;
 };
 

@@ -1,74 +1,51 @@
 // Scripted input and ticks for driving the game's loops without a window or
-// real time: each poll takes the next snapshot of the script (nothing pressed
-// once it runs out), and each shown frame hands the loop a batch of ticks.
+// real time, on the headless platform in use (one of its own when the game
+// runs on another): each poll takes the next step of the script (nothing
+// pressed once it runs out), and each shown frame hands the loop a batch of
+// ticks. A new script starts with no steps and nothing counted; the
+// platform's pace and frame limit come back when it ends.
 #pragma once
 
-#include "platform/input_state.h"
 #include "platform/timer.h"
-#include "platform/video.h"
+#include "support/platform/headless_platform.h"
 
-#include <allegro.h>
-
-#include <deque>
-#include <stdexcept>
-#include <vector>
-
-struct Press {
-    std::vector<int> keys{};
-    std::vector<int> buttons{};
-};
-
-inline InputSnapshot snapshotOf(const Press& press)
-{
-    InputSnapshot s;
-    for (int k : press.keys)
-        s.keys[std::size_t(k)] = true;
-    for (int b : press.buttons)
-        s.joyButtons[std::size_t(b)] = true;
-    s.joystickPresent = !press.buttons.empty();
-    return s;
-}
+#include <memory>
 
 class InputScript {
 public:
-    explicit InputScript(int ticksPerFrame = 1) : ticksPerFrame_(ticksPerFrame)
+    explicit InputScript(int ticksPerFrame = 1)
+        : own_(dynamic_cast<HeadlessPlatform*>(&platform()) ? nullptr : std::make_unique<HeadlessPlatform>()),
+          headless_(dynamic_cast<HeadlessPlatform&>(platform())), polls(headless_.polls), frames(headless_.frames),
+          ticksBefore_(headless_.ticksPerFrame), limitBefore_(headless_.frameLimit)
     {
-        setInputSource([this](InputSnapshot& s) {
-            ++polls;
-            s = InputSnapshot{};
-            if (!steps_.empty()) {
-                s = steps_.front();
-                steps_.pop_front();
-            }
-        });
-        framePresentedHook = [this] {
-            // A loop that never leaves would hang the test run.
-            if (++frames > 1000)
-                throw std::runtime_error("loop did not end");
-            tickCounter += ticksPerFrame_;
-        };
+        headless_.script.clear();
+        headless_.ticksPerFrame = ticksPerFrame;
+        headless_.frameLimit = 1000;
+        polls = frames = 0;
     }
     ~InputScript()
     {
-        setInputSource({});
-        framePresentedHook = nullptr;
+        headless_.script.clear();
+        headless_.ticksPerFrame = ticksBefore_;
+        headless_.frameLimit = limitBefore_;
         tickCounter = 0;
     }
     InputScript(const InputScript&) = delete;
     InputScript& operator=(const InputScript&) = delete;
 
     // One logic step with these keys and buttons down.
-    void step(const Press& press = {}) { steps_.push_back(snapshotOf(press)); }
-    void steps(int n, const Press& press = {})
-    {
-        for (int i = 0; i < n; ++i)
-            step(press);
-    }
-
-    int polls = 0;
-    int frames = 0;
+    void step(const Press& press = {}) { headless_.step(press); }
+    void steps(int n, const Press& press = {}) { headless_.steps(n, press); }
 
 private:
-    int ticksPerFrame_;
-    std::deque<InputSnapshot> steps_;
+    std::unique_ptr<HeadlessPlatform> own_;
+    HeadlessPlatform& headless_;
+
+public:
+    int& polls;
+    int& frames;
+
+private:
+    int ticksBefore_;
+    int limitBefore_;
 };

@@ -14,6 +14,8 @@ public:
     // Loads hand out 11, 12, ... unless `failLoads` is set.
     bool failLoads = false;
     std::uint32_t lastHandle = 10;
+    // Off where calls are too many to keep (a benchmark's endless play).
+    bool recording = true;
 
     bool start(int rate, int channels) override
     {
@@ -46,6 +48,8 @@ private:
     template <typename... Args>
     void record(const char* call, const Args&... args)
     {
+        if (!recording)
+            return;
         std::ostringstream line;
         line << call;
         ((line << ' ' << printable(args)), ...);

@@ -1,10 +1,10 @@
-#include "song_recorder.h"
 #include "support/game/map_fixture.h"
 
 #include "common/encoding.h"
 #include "data/map.h"
 #include "platform/video.h"
 #include "resources/game_graphics.h"
+#include "resources/sound.h"
 
 #include <gmock/gmock.h>
 
@@ -209,18 +209,24 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
 
 TEST_F(MapTest, StageSongIsLoadedUnlessOneIsPlaying)
 {
-    SongRecorder songs;
+    soundAvailable = true;
     writeTileset("T.TSET", basicTileset());
     writeMap("A.MAP", basicMap());
     ASSERT_TRUE(loadMap("A.MAP"));
-    EXPECT_THAT(songs.loaded, ElementsAre("MUSIC\\CAVE.IT"));
+    const auto songsLoaded = [this] {
+        std::vector<std::string> loads;
+        std::copy_if(headless.sounds.calls.begin(), headless.sounds.calls.end(), std::back_inserter(loads),
+                     [](const std::string& call) { return call.starts_with("loadSong"); });
+        return loads;
+    };
+    EXPECT_THAT(songsLoaded(), ElementsAre("loadSong MUSIC\\CAVE.IT"));
 
     currentMap.stageSong.playSong();
     MapFile other = basicMap();
     other.songName = "ICE.IT";
     writeMap("B.MAP", other);
     ASSERT_TRUE(loadMap("B.MAP"));
-    EXPECT_THAT(songs.loaded, ElementsAre("MUSIC\\CAVE.IT"));
+    EXPECT_THAT(songsLoaded(), ElementsAre("loadSong MUSIC\\CAVE.IT"));
     EXPECT_TRUE(currentMap.stageSong.playing);
     EXPECT_STREQ(currentMap.songName, "ICE.IT");
     currentMap.stageSong.freeSong();

@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "platform/allegro_platform.h"
 #include "platform/build_config.h"
 #include "platform/log.h"
 #include "platform/timer.h"
@@ -27,6 +28,19 @@ BuildConfig buildNamed(const std::string& c)
     return b;
 }
 
+// The game's own platform on the display, with the modes that `refuse`
+// names failing as the library's would.
+class RefusingPlatform : public AllegroPlatform {
+public:
+    int setGfxMode(int card, int w, int h, int virtualW, int virtualH) override
+    {
+        if (refuse && refuse(card, virtualH))
+            return -1;
+        return AllegroPlatform::setGfxMode(card, w, h, virtualW, virtualH);
+    }
+    bool (*refuse)(int card, int virtualH) = nullptr;
+};
+
 class VideoDisplayTest : public GameStateTest<ScratchFolder> {
 protected:
     void SetUp() override
@@ -34,12 +48,13 @@ protected:
         GameStateTest::SetUp();
         logger.openLog("pomrel.log");
         logger.setLogEnabled(true);
+        setPlatform(&display);
     }
     void TearDown() override
     {
-        setGfxModeCall(nullptr);
         if (started)
             shutdownVideo();
+        setPlatform(nullptr);
         logger.setLogEnabled(false);
         ScratchFolder::TearDown();
     }
@@ -106,27 +121,17 @@ protected:
     }
 
     bool started = false;
+    RefusingPlatform display;
     std::size_t consumed = 0;
 };
 
 class EachBuild : public VideoDisplayTest, public ::testing::WithParamInterface<const char*> {};
 
-const int kRefusedCards[] = {GFX_AUTODETECT_FULLSCREEN, GFX_XWINDOWS_FULLSCREEN};
+bool refuseFullScreen(int card, int) { return card == GFX_AUTODETECT_FULLSCREEN || card == GFX_XWINDOWS_FULLSCREEN; }
 
-int refuseFullScreen(int card, int w, int h, int vw, int vh)
-{
-    for (int refused : kRefusedCards)
-        if (card == refused)
-            return -1;
-    return set_gfx_mode(card, w, h, vw, vh);
-}
+bool refuseVirtualScreen(int, int virtualH) { return virtualH > 0; }
 
-int refuseVirtualScreen(int card, int w, int h, int vw, int vh)
-{
-    return vh > 0 ? -1 : set_gfx_mode(card, w, h, vw, vh);
-}
-
-int refuseEverything(int, int, int, int, int) { return -1; }
+bool refuseEverything(int, int) { return true; }
 
 } // namespace
 
@@ -202,7 +207,7 @@ TEST_F(VideoDisplayTest, VideoPagesAreShownInTurnStartingWithPageTwo)
 
 TEST_F(VideoDisplayTest, WithoutASecondVideoPageTwoMemoryPagesAreBlittedInTheSameOrder)
 {
-    setGfxModeCall(refuseVirtualScreen);
+    display.refuse = refuseVirtualScreen;
     ASSERT_TRUE(start("LP16"));
     ASSERT_NE(page1, nullptr);
     ASSERT_NE(page2, nullptr);
@@ -221,7 +226,7 @@ TEST_F(VideoDisplayTest, RefusedFullScreenFallsBackToAWindowOfTheSameSize)
 {
     ASSERT_TRUE(start("HD8"));
     newLogLines();
-    setGfxModeCall(refuseFullScreen);
+    display.refuse = refuseFullScreen;
     fullScreen = true;
     applyScreenMode();
     EXPECT_FALSE(fullScreen);
@@ -272,14 +277,14 @@ TEST_F(VideoDisplayTest, EightBitStartUpWithSettingsBuildsTheColourTableOnce)
 TEST_F(VideoDisplayTest, NoModeAtAllEndsTheGameAsAFailedGraphicsStart)
 {
     ASSERT_TRUE(start("LD16"));
-    setGfxModeCall(refuseEverything);
+    display.refuse = refuseEverything;
     fullScreen = true;
     EXPECT_EXIT(applyScreenMode(), ::testing::ExitedWithCode(1), "Error: Unable to initialize Allegro!");
 }
 
 TEST_F(VideoDisplayTest, AFailedModeAtStartLeavesNoBuffersAndInstallsNothing)
 {
-    setGfxModeCall(refuseEverything);
+    display.refuse = refuseEverything;
     EXPECT_FALSE(start("HP8"));
     EXPECT_EQ(virtualScreen, nullptr);
     EXPECT_EQ(outputBitmap(), nullptr);

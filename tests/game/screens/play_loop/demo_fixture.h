@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/game/game_folder.h"
-#include "support/platform/recording_sound_library.h"
+#include "support/platform/memory_screen.h"
 
 #include "common/demo_file.h"
 #include "common/encoding.h"
@@ -33,10 +33,7 @@ protected:
     {
         GameFolder::SetUp();
         std::filesystem::create_directory("DEMOS");
-        virtualScreen = create_bitmap(320, 240);
-        vScreen = create_bitmap(320, 240);
-        clear_bitmap(virtualScreen);
-        setSoundLibrary(&library);
+        useMemoryScreen();
         soundAvailable = true;
         playSound = true;
         for (int slot : {SND_DIE, SND_LIFE, SND_CURSOR})
@@ -48,10 +45,7 @@ protected:
         for (int slot : {SND_DIE, SND_LIFE, SND_CURSOR})
             soundEffects[slot].handle = SampleHandle::none;
         soundAvailable = false;
-        setSoundLibrary(nullptr);
-        destroy_bitmap(virtualScreen);
-        destroy_bitmap(vScreen);
-        virtualScreen = vScreen = nullptr;
+        releaseMemoryScreen();
         logger.setIndent(0);
         GameFolder::TearDown();
     }
@@ -87,5 +81,5 @@ protected:
         return pomrel::parseDemoFile(fileBytes("DEMOS/" + fileName));
     }
 
-    RecordingSoundLibrary library;
+    RecordingSoundLibrary& library = headless.sounds;
 };

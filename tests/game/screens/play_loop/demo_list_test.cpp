@@ -14,15 +14,14 @@ protected:
     // on the folder once the list is on screen, as another program could.
     void runList(std::function<void()> onFirstFrame = {})
     {
-        auto addTicks = framePresentedHook;
-        framePresentedHook = [&, addTicks] {
+        headless.afterFrame = [&] {
             if (onFirstFrame) {
                 onFirstFrame();
                 onFirstFrame = nullptr;
             }
-            addTicks();
         };
         demoList();
+        headless.afterFrame = nullptr;
     }
 
     static std::vector<std::string> demoFiles()

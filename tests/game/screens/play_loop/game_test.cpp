@@ -117,7 +117,9 @@ TEST_F(GameTest, NoGameStartsWithoutAFirstStageToPlay)
         EXPECT_EQ(runGame(), kPlayEnded);
     }
     EXPECT_EQ(polls, 0);
-    EXPECT_EQ(frames, 0);
+    // The missing map's message screens are all that is shown.
+    EXPECT_FALSE(boxes.empty());
+    EXPECT_LE(frames, int(boxes.size()));
 
     // A stage played to its end is not played again by a second runGame.
     holdRight();

@@ -39,15 +39,27 @@ void useGamePalette()
 
 } // namespace
 
+void releaseMemoryScreen()
+{
+    for (BITMAP** b : {&virtualScreen, &vScreen, &page1, &page2})
+        destroy(*b);
+    activePage = nullptr;
+}
+
+void useMemoryScreen()
+{
+    releaseMemoryScreen();
+    virtualScreen = clearedBitmap(320, 240);
+    vScreen = clearedBitmap(320, 240);
+}
+
 void useMemoryBuffers(const BuildConfig& build)
 {
     buildConfig = build;
     screenWidth = build.width;
     screenHeight = build.height;
     fullScreen = false;
-    for (BITMAP** b : {&virtualScreen, &vScreen, &page1, &page2})
-        destroy(*b);
-    activePage = nullptr;
+    releaseMemoryScreen();
 
     set_color_depth(build.colorDepth);
     if (build.eightBit())

@@ -31,3 +31,9 @@ void useMemoryBuffers(const BuildConfig& build);
 // mode (and in 8-bit builds its palette and table), else memory buffers as
 // useMemoryBuffers makes them.
 void useBuildBuffers(const BuildConfig& build, bool haveDisplay);
+
+// What most game tests draw on: virtualScreen and a 320x240 vScreen as
+// cleared memory bitmaps of the current colour depth, for the default
+// double-buffer build. releaseMemoryScreen destroys every frame buffer.
+void useMemoryScreen();
+void releaseMemoryScreen();
