@@ -13,6 +13,7 @@ constexpr int64_t kMaxCellsPerItem = 64;
 
 void CellGrid::clear()
 {
+    generation = ++builds;
     columns = rows = 0;
     reach = GridArea{0, 0, -1, -1};
     cellStart.clear();
@@ -77,4 +78,71 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
     std::vector<int32_t> filled(cellStart.begin(), cellStart.end() - 1);
     for (const GridItem& item : items)
         spread(item.area, [&](std::size_t cell) { cellItems[std::size_t(filled[cell]++)] = entryOf(item); });
+}
+
+bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
+{
+    const auto in32 = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (columns == 0 || !in32(area.x0) || !in32(area.x1) || !in32(area.y0) || !in32(area.y1) || area.x1 < area.x0 ||
+        area.y1 < area.y0)
+        return false;
+    if (area.x1 < reach.x0 || area.x0 > reach.x1 || area.y1 < reach.y0 || area.y0 > reach.y1)
+        return false;
+    const int32_t c0 = column(area.x0), c1 = column(area.x1);
+    const int32_t r0 = row(area.y0), r1 = row(area.y1);
+    if (int64_t(c1 - c0 + 1) * (r1 - r0 + 1) * 4 > columns * rows)
+        return false;
+
+    // Whichever way forEachNear goes, it finds the items that meet the area
+    // among those listed in its cells, in ascending number. The corners
+    // along x that keep the same cells and stay within reach, narrowed by
+    // every listed item that could meet the rows, find the same.
+    const int64_t width = area.x1 - area.x0;
+    const auto corner = [this](int64_t c) { return c << cellShift; };
+    int64_t low = std::max({corner(c0), corner(c1) - width, reach.x0 - width});
+    int64_t high = std::min({corner(c0 + 1) - 1, corner(c1 + 1) - 1 - width, reach.x1});
+    memo.count = 0;
+    const auto look = [&](const Entry& e) {
+        if ((e.tag & mask) == 0 || e.y0 > area.y1 || area.y0 > e.y1)
+            return true;
+        if (e.x0 > area.x1) {
+            high = std::min(high, int64_t(e.x0) - width - 1);
+            return true;
+        }
+        if (area.x0 > e.x1) {
+            low = std::max(low, int64_t(e.x1) + 1);
+            return true;
+        }
+        low = std::max(low, int64_t(e.x0) - width);
+        high = std::min(high, int64_t(e.x1));
+        const auto metEnd = memo.met.begin() + memo.count;
+        if (std::any_of(memo.met.begin(), metEnd, [&](const Entry& m) { return m.number == e.number; }))
+            return true;
+        if (memo.count == Memo::kMaxMet)
+            return false;
+        memo.met[std::size_t(memo.count++)] = e;
+        return true;
+    };
+    for (int32_t r = r0; r <= r1; ++r) {
+        const std::size_t first = std::size_t(r * columns + c0), last = std::size_t(r * columns + c1);
+        for (const Entry *p = cellItems.data() + cellStart[first], *end = cellItems.data() + cellStart[last + 1];
+             p != end; ++p)
+            if (!look(*p))
+                return false;
+    }
+    for (const Entry& e : everywhere)
+        if (!look(e))
+            return false;
+    if (area.x0 < low || area.x0 > high)
+        return false;
+    std::sort(memo.met.begin(), memo.met.begin() + memo.count,
+              [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    memo.generation = generation;
+    memo.mask = mask;
+    memo.y0 = int32_t(area.y0);
+    memo.y1 = int32_t(area.y1);
+    memo.width = int32_t(width);
+    memo.x0Low = int32_t(low);
+    memo.x0High = int32_t(high);
+    return true;
 }

@@ -85,6 +85,25 @@ public:
         forEachNear(area, ~uint32_t(0), visit);
     }
 
+    // What a query of a small area found, and the span of corners along x
+    // at which an area as wide, on the same rows, finds the same: an object
+    // that moves a pixel at a time asks the same again and again, and the
+    // answer kept with the object spares reading the grid, which lies far
+    // away and is seldom cached. A new build of any grid makes every memo stale.
+    struct Memo {
+        static constexpr int32_t kMaxMet = 3;
+        uint32_t generation = 0;
+        uint32_t mask = 0;
+        int32_t y0 = 0, y1 = 0, width = 0;
+        int32_t x0Low = 1, x0High = 0;
+        int32_t count = 0;
+        std::array<Entry, kMaxMet> met{};
+    };
+    // As forEachNear, answered from `memo` where it holds and kept in it
+    // where the grid can tell how far the answer holds.
+    template <typename Visit>
+    void forEachNear(const GridArea& area, uint32_t mask, Memo& memo, Visit&& visit) const;
+
     // Four 16-pixel tiles across: an object's probe mostly stays in one
     // cell, and the cell starts of the largest map fit in a fast cache.
     static constexpr int32_t kMinCellShift = 6;
@@ -117,6 +136,12 @@ private:
         std::vector<const Entry*> spill;
     };
 
+    // Fills `memo` for the query, or tells that it cannot.
+    bool remember(const GridArea& area, uint32_t mask, Memo& memo) const;
+
+    // Every build and clear of any grid takes a new number.
+    static inline uint32_t builds = 0;
+    uint32_t generation = ++builds;
     int32_t cellShift = kMinCellShift;
     int64_t columns = 0;
     int64_t rows = 0;
@@ -203,4 +228,26 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) c
     const Entry** const last = std::unique(met.begin(), met.end(), sameNumber);
     for (const Entry** e = met.begin(); e != last; ++e)
         call(**e);
+}
+
+template <typename Visit>
+void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Memo& memo, Visit&& visit) const
+{
+    const auto call = [&](const Memo& m) {
+        for (int32_t i = 0; i < m.count; ++i) {
+            if constexpr (std::is_invocable_v<Visit, const Entry&>)
+                visit(m.met[std::size_t(i)]);
+            else
+                visit(m.met[std::size_t(i)].number);
+        }
+    };
+    if (memo.generation == generation && memo.mask == mask && memo.y0 == area.y0 && memo.y1 == area.y1 &&
+        memo.width == area.x1 - area.x0 && memo.x0Low <= area.x0 && area.x0 <= memo.x0High)
+        return call(memo);
+    // The visit may probe again with the same memo: it goes over a copy.
+    Memo fresh;
+    if (!remember(area, mask, fresh))
+        return forEachNear(area, mask, visit);
+    memo = fresh;
+    call(fresh);
 }

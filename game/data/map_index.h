@@ -58,8 +58,10 @@ void visit(const CellGrid& grid, int32_t count, const GridArea& area, Visit&& vi
 
 // visit(i, type) for each solid tile i whose `part` (body or top) overlaps
 // the rectangle (as rectsOverlap sees it), ascending, with the tile's type.
+// A memo, where given, answers again what the grid answered before.
 template <typename Visit>
-void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t w, int32_t h, Visit&& visit)
+void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t w, int32_t h, CellGrid::Memo* memo,
+                        Visit&& visit)
 {
     namespace tag = map_index_detail::tile_tag;
     if (!map.tileGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
@@ -86,7 +88,17 @@ void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t
         mapIndexOverride(map.mapTileCount, [&](int32_t i) { each(i, nullptr); });
         return;
     }
-    map.tileGrid.forEachNear(area, tag::partBit(part), [&](const CellGrid::Entry& e) { each(e.number, &e); });
+    const auto eachEntry = [&](const CellGrid::Entry& e) { each(e.number, &e); };
+    if (memo)
+        map.tileGrid.forEachNear(area, tag::partBit(part), *memo, eachEntry);
+    else
+        map.tileGrid.forEachNear(area, tag::partBit(part), eachEntry);
+}
+
+template <typename Visit>
+void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t w, int32_t h, Visit&& visit)
+{
+    forEachTileMeeting(map, part, x, y, w, h, nullptr, visit);
 }
 
 // visit(i) for each pick-up i, taken or not, that may meet `area`, ascending.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "data/box.h"
+#include "data/cell_grid.h"
 #include "resources/anim_player.h"
 
 #include <cstdint>
@@ -57,6 +58,9 @@ public:
     int32_t spawnX = 0;
     int32_t spawnY = 0;
     int32_t type = 0;
+    // The last answers of the tile grid to this object's probes, one for
+    // each part tested with each of the two boxes that move with it.
+    CellGrid::Memo probeMemos[4];
 };
 
 // Enemies walk, and jump when their kind of AI says so.

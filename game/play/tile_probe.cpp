@@ -25,12 +25,14 @@ bool probe(Box Tile::*part, const Box& box, GameObject& obj)
     bool hit = beyondMapEdge(obj);
     const PlacedBox probed = placedBox(box, obj);
     if (currentMap.mapTiles) {
-        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, [&](int32_t i, int32_t type) {
-            // Most tiles only block: those are not looked up at all.
-            if (tileTypeReacts(type))
-                touchTile(i, obj);
-            hit = true;
-        });
+        CellGrid::Memo& memo = obj.probeMemos[(part == &Tile::top ? 1 : 0) + (&box == &obj.groundBox ? 2 : 0)];
+        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, &memo,
+                           [&](int32_t i, int32_t type) {
+                               // Most tiles only block: those are not looked up at all.
+                               if (tileTypeReacts(type))
+                                   touchTile(i, obj);
+                               hit = true;
+                           });
     }
     // The ball meets pick-ups and enemies on every probe, whatever the tiles say.
     if (&obj == &ball) {

@@ -7,6 +7,7 @@
 #include "data/map_index.h"
 #include "play/placed_box.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -27,10 +28,10 @@ std::vector<int32_t> wholeTableHits(Box Tile::*part, const Rect& r)
     return hits;
 }
 
-std::vector<int32_t> indexedHits(Box Tile::*part, const Rect& r)
+std::vector<int32_t> indexedHits(Box Tile::*part, const Rect& r, CellGrid::Memo* memo = nullptr)
 {
     std::vector<int32_t> hits;
-    forEachTileMeeting(currentMap, part, r.x, r.y, r.w, r.h, [&](int32_t i, int32_t type) {
+    forEachTileMeeting(currentMap, part, r.x, r.y, r.w, r.h, memo, [&](int32_t i, int32_t type) {
         EXPECT_EQ(type, currentMap.mapTiles[i].type);
         hits.push_back(i);
     });
@@ -55,14 +56,26 @@ protected:
         indexMap(currentMap);
     }
 
+    // Each probe also walks a few pixels along x and back, as a moving
+    // object does, with memos kept from probe to probe and across new
+    // builds of the grid: a memo must answer as the grid does or not at all.
     void expectSameHits(const std::vector<Rect>& probes)
     {
         for (const Rect& r : probes) {
             SCOPED_TRACE(testing::Message() << "probe " << r.x << "," << r.y << " " << r.w << "x" << r.h);
             EXPECT_EQ(indexedHits(&Tile::body, r), wholeTableHits(&Tile::body, r));
             EXPECT_EQ(indexedHits(&Tile::top, r), wholeTableHits(&Tile::top, r));
+            for (int32_t step : {0, 1, 2, 3, 5, 8, 13, 21, 13, 8, 0, -1, -8, -21, 0}) {
+                const Rect walked{int32_t(std::clamp<int64_t>(int64_t(r.x) + step, INT32_MIN, INT32_MAX)), r.y, r.w,
+                                  r.h};
+                SCOPED_TRACE(step);
+                EXPECT_EQ(indexedHits(&Tile::body, walked, &memos[0]), wholeTableHits(&Tile::body, walked));
+                EXPECT_EQ(indexedHits(&Tile::top, walked, &memos[1]), wholeTableHits(&Tile::top, walked));
+            }
         }
     }
+
+    CellGrid::Memo memos[2];
 };
 
 // Random maps: dense cells, tiles larger than a cell, several on one cell,
