@@ -94,27 +94,43 @@ bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
         return false;
 
     // Whichever way forEachNear goes, it finds the items that meet the area
-    // among those listed in its cells, in ascending number. The corners
-    // along x that keep the same cells and stay within reach, narrowed by
-    // every listed item that could meet the rows, find the same.
-    const int64_t width = area.x1 - area.x0;
+    // among those listed in its cells, in ascending number. The corners that
+    // keep the same cells and stay within reach, narrowed by every listed
+    // item of the mask so that it meets or misses as it does now, find the same.
+    const int64_t width = area.x1 - area.x0, height = area.y1 - area.y0;
     const auto corner = [this](int64_t c) { return c << cellShift; };
-    int64_t low = std::max({corner(c0), corner(c1) - width, reach.x0 - width});
-    int64_t high = std::min({corner(c0 + 1) - 1, corner(c1 + 1) - 1 - width, reach.x1});
+    int64_t xLow = std::max({corner(c0), corner(c1) - width, reach.x0 - width});
+    int64_t xHigh = std::min({corner(c0 + 1) - 1, corner(c1 + 1) - 1 - width, reach.x1});
+    int64_t yLow = std::max({corner(r0), corner(r1) - height, reach.y0 - height});
+    int64_t yHigh = std::min({corner(r0 + 1) - 1, corner(r1 + 1) - 1 - height, reach.y1});
+    // Along one axis: the starts, within [low, high], of a span of `size`
+    // that meets [e0, e1] exactly when the span from q0 does.
+    const auto narrow = [](int64_t e0, int64_t e1, int64_t q0, int64_t size, int64_t& low, int64_t& high) {
+        if (e0 > q0 + size) {
+            high = std::min(high, e0 - size - 1);
+        } else if (q0 > e1) {
+            low = std::max(low, e1 + 1);
+        } else {
+            low = std::max(low, e0 - size);
+            high = std::min(high, e1);
+        }
+    };
     memo.count = 0;
     const auto look = [&](const Entry& e) {
-        if ((e.tag & mask) == 0 || e.y0 > area.y1 || area.y0 > e.y1)
+        if ((e.tag & mask) == 0)
             return true;
-        if (e.x0 > area.x1) {
-            high = std::min(high, int64_t(e.x0) - width - 1);
+        const bool xMeets = e.x0 <= area.x1 && area.x0 <= e.x1;
+        const bool yMeets = e.y0 <= area.y1 && area.y0 <= e.y1;
+        // A miss along one axis holds wherever that axis still misses.
+        if (!xMeets || !yMeets) {
+            if (!xMeets)
+                narrow(e.x0, e.x1, area.x0, width, xLow, xHigh);
+            else
+                narrow(e.y0, e.y1, area.y0, height, yLow, yHigh);
             return true;
         }
-        if (area.x0 > e.x1) {
-            low = std::max(low, int64_t(e.x1) + 1);
-            return true;
-        }
-        low = std::max(low, int64_t(e.x0) - width);
-        high = std::min(high, int64_t(e.x1));
+        narrow(e.x0, e.x1, area.x0, width, xLow, xHigh);
+        narrow(e.y0, e.y1, area.y0, height, yLow, yHigh);
         const auto metEnd = memo.met.begin() + memo.count;
         if (std::any_of(memo.met.begin(), metEnd, [&](const Entry& m) { return m.number == e.number; }))
             return true;
@@ -133,16 +149,17 @@ bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
     for (const Entry& e : everywhere)
         if (!look(e))
             return false;
-    if (area.x0 < low || area.x0 > high)
+    if (area.x0 < xLow || area.x0 > xHigh || area.y0 < yLow || area.y0 > yHigh)
         return false;
     std::sort(memo.met.begin(), memo.met.begin() + memo.count,
               [](const Entry& a, const Entry& b) { return a.number < b.number; });
     memo.generation = generation;
     memo.mask = mask;
-    memo.y0 = int32_t(area.y0);
-    memo.y1 = int32_t(area.y1);
     memo.width = int32_t(width);
-    memo.x0Low = int32_t(low);
-    memo.x0High = int32_t(high);
+    memo.height = int32_t(height);
+    memo.x0Low = int32_t(xLow);
+    memo.x0High = int32_t(xHigh);
+    memo.y0Low = int32_t(yLow);
+    memo.y0High = int32_t(yHigh);
     return true;
 }

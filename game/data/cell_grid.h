@@ -85,17 +85,17 @@ public:
         forEachNear(area, ~uint32_t(0), visit);
     }
 
-    // What a query of a small area found, and the span of corners along x
-    // at which an area as wide, on the same rows, finds the same: an object
-    // that moves a pixel at a time asks the same again and again, and the
-    // answer kept with the object spares reading the grid, which lies far
-    // away and is seldom cached. A new build of any grid makes every memo stale.
+    // What a query of a small area found, and the corners at which an area
+    // of the same size finds the same: an object that moves a pixel at a
+    // time asks the same again and again, and the answer kept with the
+    // object spares reading the grid, which lies far away and is seldom
+    // cached. A new build of any grid makes every memo stale.
     struct Memo {
         static constexpr int32_t kMaxMet = 3;
         uint32_t generation = 0;
         uint32_t mask = 0;
-        int32_t y0 = 0, y1 = 0, width = 0;
-        int32_t x0Low = 1, x0High = 0;
+        int32_t width = 0, height = 0;
+        int32_t x0Low = 1, x0High = 0, y0Low = 1, y0High = 0;
         int32_t count = 0;
         std::array<Entry, kMaxMet> met{};
     };
@@ -241,8 +241,9 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Memo& memo, Visi
                 visit(m.met[std::size_t(i)].number);
         }
     };
-    if (memo.generation == generation && memo.mask == mask && memo.y0 == area.y0 && memo.y1 == area.y1 &&
-        memo.width == area.x1 - area.x0 && memo.x0Low <= area.x0 && area.x0 <= memo.x0High)
+    if (memo.generation == generation && memo.mask == mask && memo.width == area.x1 - area.x0 &&
+        memo.height == area.y1 - area.y0 && memo.x0Low <= area.x0 && area.x0 <= memo.x0High && memo.y0Low <= area.y0 &&
+        area.y0 <= memo.y0High)
         return call(memo);
     // The visit may probe again with the same memo: it goes over a copy.
     Memo fresh;

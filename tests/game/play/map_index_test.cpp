@@ -56,8 +56,8 @@ protected:
         indexMap(currentMap);
     }
 
-    // Each probe also walks a few pixels along x and back, as a moving
-    // object does, with memos kept from probe to probe and across new
+    // Each probe also walks a few pixels along x, y and both and back, as a
+    // moving object does, with memos kept from probe to probe and across new
     // builds of the grid: a memo must answer as the grid does or not at all.
     void expectSameHits(const std::vector<Rect>& probes)
     {
@@ -65,10 +65,15 @@ protected:
             SCOPED_TRACE(testing::Message() << "probe " << r.x << "," << r.y << " " << r.w << "x" << r.h);
             EXPECT_EQ(indexedHits(&Tile::body, r), wholeTableHits(&Tile::body, r));
             EXPECT_EQ(indexedHits(&Tile::top, r), wholeTableHits(&Tile::top, r));
-            for (int32_t step : {0, 1, 2, 3, 5, 8, 13, 21, 13, 8, 0, -1, -8, -21, 0}) {
-                const Rect walked{int32_t(std::clamp<int64_t>(int64_t(r.x) + step, INT32_MIN, INT32_MAX)), r.y, r.w,
-                                  r.h};
-                SCOPED_TRACE(step);
+            const auto moved = [](int32_t v, int32_t by) {
+                return int32_t(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX));
+            };
+            const int32_t steps[] = {0, 1, 2, 3, 5, 8, 13, 21, 13, 8, 0, -1, -8, -21, 0};
+            for (std::size_t s = 0; s < 3 * std::size(steps); ++s) {
+                const int32_t step = steps[s % std::size(steps)];
+                const int32_t axis = int32_t(s / std::size(steps));
+                const Rect walked{moved(r.x, axis != 1 ? step : 0), moved(r.y, axis != 0 ? step : 0), r.w, r.h};
+                SCOPED_TRACE(testing::Message() << "moved " << walked.x << "," << walked.y);
                 EXPECT_EQ(indexedHits(&Tile::body, walked, &memos[0]), wholeTableHits(&Tile::body, walked));
                 EXPECT_EQ(indexedHits(&Tile::top, walked, &memos[1]), wholeTableHits(&Tile::top, walked));
             }
