@@ -17,8 +17,7 @@ void resetPlayState()
 {
     resetHeadlessAttempt();
     ball = Ball();
-    mapEnemies.reset();
-    mapEnemyCount = 0;
+    freeStageEnemies();
     particles.fill(Particle{});
     gameState = GameState{};
     stageReady = false;

@@ -55,9 +55,14 @@ void buildStageEnemies(const Map& map)
         placeEnemy(mapEnemies[i], map.enemyRecords[std::size_t(i)]);
 }
 
-void freeStage()
+void freeStageEnemies()
 {
     mapEnemies.reset();
     mapEnemyCount = 0;
+}
+
+void freeStage()
+{
+    freeStageEnemies();
     freeMap();
 }

@@ -16,6 +16,8 @@ extern int32_t mapEnemyCount;
 // Replaces the enemy table with one enemy per record of the map, in record
 // order, each alive at its placed cell and bound to its kind's sheet.
 void buildStageEnemies(const Map& map);
+// Empties the enemy table.
+void freeStageEnemies();
 // Empties the enemy table, then frees the map as freeMap does: at shutdown,
 // and wherever the whole stage goes at once.
 void freeStage();

@@ -88,8 +88,7 @@ TEST_F(EnemyContact, TheBallDiesOnceInAStepWhateverMeetsIt)
         setTiles(cells);
         for (int32_t i = 20; i < currentMap.mapTileCount; ++i)
             makeTile(i, pomrel::TILE_DEADLY);
-        mapEnemies.reset();
-        mapEnemyCount = 0;
+        freeStageEnemies();
         if (c.evilEnemies == 1)
             placeEnemies({{ENEMY_EVIL, 96, kRestingOnRow10}});
         else if (c.evilEnemies == 2)
