@@ -52,6 +52,9 @@ public:
         return picture;
     }
 
+    // What the load has left, for pictures it holds besides the decoded ones.
+    PixelBudget& budget() { return budget_; }
+
 private:
     PixelBudget budget_;
     std::map<std::string, Picture> decoded_;
