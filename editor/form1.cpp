@@ -47,6 +47,12 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 const QStringList kEnemyNames = {"mr.Happy", "mr.Evil", "The Other Ball"};
 
+const QString kUnsupportedSize = QString("This map size is not supported! Width and height must be numbers up to "
+                                         "%1 x %1 (below %2 x %3 they are raised to it).")
+                                     .arg(kMaxSide)
+                                     .arg(kMinWidth)
+                                     .arg(kMinHeight);
+
 QLabel* boldLabel(ClickableLabel* label)
 {
     QFont font = label->font();
@@ -323,7 +329,9 @@ std::optional<MapSize> Form1::sizeFromTexts() const
 {
     const pomrel::NumberText w = numberText(txtMapW->text());
     const pomrel::NumberText h = numberText(txtmapH->text());
-    if (!w.inRange || !h.inRange)
+    // A text that is no number would read as 0 and empty the map at the
+    // smallest size.
+    if (!w.wholeText || !h.wholeText || !w.inRange || !h.inRange)
         return std::nullopt;
     const MapSize size = raisedToView(w.value, h.value);
     if (!withinSideLimit(size))
@@ -356,7 +364,7 @@ void Form1::scrollToTopLeft()
 void Form1::cmdSetSize_Click()
 {
     if (!sizeFromTexts()) {
-        messageBoxes->inform("This map size is not supported!");
+        messageBoxes->inform(kUnsupportedSize);
         return;
     }
     if (!messageBoxes->ask("Setting a new size will reset all the mapdata! Are you sure you want to continue?"))

@@ -173,7 +173,8 @@ private:
     void connectHandlers();
     void Form_Load();
     // The size that txtMapW / txtmapH give, raised to the view's size; none
-    // when a text's number lies outside 16 bits or a side is too long to draw.
+    // when a text is not a number, its number lies outside 16 bits or a side
+    // is too long to draw.
     std::optional<mapdrafter::MapSize> sizeFromTexts() const;
     // Gives the focus to replacement when it lies in one of the controls
     // that a mode switch hides or covers.
