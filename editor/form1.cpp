@@ -6,6 +6,7 @@
 #include "editor_text.h"
 #include "map_drawing.h"
 #include "map_view.h"
+#include "number_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,7 @@ QLineEdit* addBox(QGridLayout* grid, int row, const QString& caption)
     auto* box = new QLineEdit;
     // Room for any 16-bit number; wider boxes would only widen the panels.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("-32768") + 24);
+    limitToSixteenBits(box);
     grid->addWidget(new QLabel(caption), row, 0);
     grid->addWidget(box, row, 1);
     return box;
