@@ -388,6 +388,7 @@ void Form1::cmdBrowseBG_Click()
 
 void Form1::Label1_Click()
 {
+    setTileControlsCovered(false);
     moveFocusOutOf({lstEnemies, picEnemyInfo}, lstTileset);
     lstEnemies->hide();
     picEnemyInfo->hide();
@@ -401,7 +402,17 @@ void Form1::Label13_Click()
     lstEnemies->raise();
     picEnemyInfo->show();
     picEnemyInfo->raise();
+    setTileControlsCovered(true);
     editMode = 1;
+}
+
+void Form1::setTileControlsCovered(bool covered)
+{
+    // The tile list and panel stay in place under the enemy ones, but the
+    // keyboard must not reach them: Tab would walk into boxes that write
+    // into the selected tile unseen. Disabled controls take no focus.
+    lstTileset->setEnabled(!covered);
+    picSettings->setEnabled(!covered);
 }
 
 void Form1::moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement)

@@ -179,6 +179,8 @@ private:
     // Gives the focus to replacement when it lies in one of the controls
     // that a mode switch hides or covers.
     void moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement);
+    // While enemy mode covers the tile list and panel, they take no keys.
+    void setTileControlsCovered(bool covered);
     // Scroll ranges for the document's size, both positions at 0.
     void scrollToTopLeft();
     mapdrafter::MapProperties propertiesFromControls(int16_t startX, int16_t startY) const;

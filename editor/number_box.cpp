@@ -13,10 +13,7 @@ namespace {
 class SixteenBitNumbers : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        return numberText(input).inRange ? Acceptable : Invalid;
-    }
+    State validate(QString& input, int&) const override { return numberText(input).inRange ? Acceptable : Invalid; }
 };
 
 } // namespace

@@ -183,7 +183,9 @@ TEST_F(EditingTest, ShowingACellLeavesItUnchangedEvenWithValuesTheControlsCannot
     EXPECT_EQ(enemyAt(1, 1).aiFlag3, 6);
     EXPECT_EQ(form->cmbEnemyType->currentIndex(), -1);
 
-    // A click on the box makes it plain again and writes its state.
+    // A click on the box (in tile mode, where it can be reached) makes it
+    // plain again and writes its state.
+    form->Label1_Click();
     form->ChkObstr->click();
     EXPECT_EQ(form->ChkObstr->checkState(), Qt::Checked);
     EXPECT_EQ(t.obstruction, 1);
