@@ -27,7 +27,6 @@ public:
         left_ -= width * height;
         return true;
     }
-    int64_t left() const { return left_; }
 
 private:
     int64_t left_ = kLoadPixelBudget;
