@@ -37,7 +37,7 @@ bool bitsFitCompression(uint32_t bits, uint32_t compression)
     }
 }
 
-BmpCheck fail(BmpFault fault) { return BmpCheck{fault, 0}; }
+BmpCheck fail(BmpFault fault) { return BmpCheck{fault, 0, 0, 0}; }
 
 // The longest RLE stream a picture of this size can need: two bytes per
 // pixel (runs of one, or absolute blocks of three with their padding), an
@@ -111,7 +111,7 @@ BmpCheck checkLayout(std::span<const uint8_t> head, uint64_t fileSize, Layout& l
     }
     if (end > kMaxPictureBytes)
         return fail(BmpFault::pixelData);
-    return BmpCheck{BmpFault::none, std::size_t(end)};
+    return BmpCheck{BmpFault::none, std::size_t(end), int32_t(l.width), int32_t(l.height)};
 }
 
 // Follows every run of the compressed pixel data and refuses the first one

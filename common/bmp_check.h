@@ -41,6 +41,10 @@ struct BmpCheck {
     // The bytes from the start of the file that the picture uses; the loader
     // needs no more. Set once the header has passed.
     std::size_t extent = 0;
+    // The picture's size as its header gives it, so that what decoding it
+    // costs is known before it is decoded. Set once the header has passed.
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 // Checks the headers, the palette and where the pixel data lies, given the

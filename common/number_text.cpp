@@ -60,17 +60,20 @@ double roundHalfToEven(double x)
 NumberText readBasedNumber(const std::string& s, std::size_t start, int base)
 {
     uint32_t value = 0;
-    for (std::size_t i = start; i < s.size(); ++i) {
-        const int digit = digitValue(s[i]);
+    bool tooLong = false;
+    std::size_t end = start;
+    for (; end < s.size(); ++end) {
+        const int digit = digitValue(s[end]);
         if (digit >= base)
             break;
-        value = value * uint32_t(base) + uint32_t(digit);
-        if (value > 0xFFFF) {
-            // Too long for 16 bits whatever digits follow; there is no sign.
-            return outOfRange(false);
-        }
+        // Too long for 16 bits whatever digits follow; there is no sign.
+        if (!tooLong)
+            value = value * uint32_t(base) + uint32_t(digit);
+        tooLong = tooLong || value > 0xFFFF;
     }
-    return {int16_t(uint16_t(value)), true};
+    NumberText number = tooLong ? outOfRange(false) : NumberText{int16_t(uint16_t(value)), true};
+    number.wholeText = end > start && end == s.size();
+    return number;
 }
 
 // from_chars reports both overflow and underflow as out of range; the
@@ -106,6 +109,32 @@ bool overflows(const std::string& mantissa, std::string_view exponent)
     return order > 0;
 }
 
+// The value of the decimal number in s[numberStart, end), its sign before
+// numberStart; the mantissa ends at mantissaEnd.
+NumberText decimalValue(const std::string& s, bool negative, std::size_t numberStart, std::size_t mantissaEnd,
+                        std::size_t end)
+{
+    // Only the checked digits reach from_chars, so "inf" or "nan" can never
+    // be read; the sign is applied afterwards because from_chars takes no "+".
+    // from_chars knows only "e" as the exponent mark.
+    std::string digitsText = s.substr(numberStart, end - numberStart);
+    if (mantissaEnd < end)
+        digitsText[mantissaEnd - numberStart] = 'e';
+    double magnitude = 0.0;
+    const auto [ptr, ec] = std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), magnitude,
+                                           std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        if (overflows(s.substr(numberStart, mantissaEnd - numberStart),
+                      std::string_view(s).substr(mantissaEnd, end - mantissaEnd)))
+            return outOfRange(negative);
+        return {};
+    }
+    if (ec != std::errc())
+        return {};
+    return fromRounded(roundHalfToEven(negative ? -magnitude : magnitude));
+}
+
 NumberText readDecimal(const std::string& s)
 {
     std::size_t i = 0;
@@ -130,26 +159,9 @@ NumberText readDecimal(const std::string& s)
         if (j < s.size() && isDigit(s[j]))
             end = skipDigits(s, j);
     }
-
-    // Only the checked digits reach from_chars, so "inf" or "nan" can never
-    // be read; the sign is applied afterwards because from_chars takes no "+".
-    // from_chars knows only "e" as the exponent mark.
-    std::string digitsText = s.substr(numberStart, end - numberStart);
-    if (mantissaEnd < end)
-        digitsText[mantissaEnd - numberStart] = 'e';
-    double magnitude = 0.0;
-    const auto [ptr, ec] = std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), magnitude,
-                                           std::chars_format::general);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        if (overflows(s.substr(numberStart, mantissaEnd - numberStart),
-                      std::string_view(s).substr(mantissaEnd, end - mantissaEnd)))
-            return outOfRange(negative);
-        return {};
-    }
-    if (ec != std::errc())
-        return {};
-    return fromRounded(roundHalfToEven(negative ? -magnitude : magnitude));
+    NumberText number = decimalValue(s, negative, numberStart, mantissaEnd, end);
+    number.wholeText = end == s.size();
+    return number;
 }
 
 } // namespace

@@ -13,6 +13,9 @@ struct NumberText {
     // (-32768 or 32767) and inRange is false.
     int16_t value = 0;
     bool inRange = true;
+    // The text holds that number and nothing else (blanks aside): not empty,
+    // no word, nothing after the number.
+    bool wholeText = false;
 };
 
 // Blanks, tabs and line feeds anywhere in the text are ignored. The value is

@@ -6,6 +6,7 @@
 #include "editor_text.h"
 #include "map_drawing.h"
 #include "map_view.h"
+#include "number_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +48,12 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 const QStringList kEnemyNames = {"mr.Happy", "mr.Evil", "The Other Ball"};
 
+const QString kUnsupportedSize = QString("This map size is not supported! Width and height must be numbers up to "
+                                         "%1 x %1 (below %2 x %3 they are raised to it).")
+                                     .arg(kMaxSide)
+                                     .arg(kMinWidth)
+                                     .arg(kMinHeight);
+
 QLabel* boldLabel(ClickableLabel* label)
 {
     QFont font = label->font();
@@ -62,6 +69,7 @@ QLineEdit* addBox(QGridLayout* grid, int row, const QString& caption)
     auto* box = new QLineEdit;
     // Room for any 16-bit number; wider boxes would only widen the panels.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("-32768") + 24);
+    limitToSixteenBits(box);
     grid->addWidget(new QLabel(caption), row, 0);
     grid->addWidget(box, row, 1);
     return box;
@@ -323,7 +331,9 @@ std::optional<MapSize> Form1::sizeFromTexts() const
 {
     const pomrel::NumberText w = numberText(txtMapW->text());
     const pomrel::NumberText h = numberText(txtmapH->text());
-    if (!w.inRange || !h.inRange)
+    // A text that is no number would read as 0 and empty the map at the
+    // smallest size.
+    if (!w.wholeText || !h.wholeText || !w.inRange || !h.inRange)
         return std::nullopt;
     const MapSize size = raisedToView(w.value, h.value);
     if (!withinSideLimit(size))
@@ -356,7 +366,7 @@ void Form1::scrollToTopLeft()
 void Form1::cmdSetSize_Click()
 {
     if (!sizeFromTexts()) {
-        messageBoxes->inform("This map size is not supported!");
+        messageBoxes->inform(kUnsupportedSize);
         return;
     }
     if (!messageBoxes->ask("Setting a new size will reset all the mapdata! Are you sure you want to continue?"))
@@ -378,6 +388,7 @@ void Form1::cmdBrowseBG_Click()
 
 void Form1::Label1_Click()
 {
+    setTileControlsCovered(false);
     moveFocusOutOf({lstEnemies, picEnemyInfo}, lstTileset);
     lstEnemies->hide();
     picEnemyInfo->hide();
@@ -391,7 +402,17 @@ void Form1::Label13_Click()
     lstEnemies->raise();
     picEnemyInfo->show();
     picEnemyInfo->raise();
+    setTileControlsCovered(true);
     editMode = 1;
+}
+
+void Form1::setTileControlsCovered(bool covered)
+{
+    // The tile list and panel stay in place under the enemy ones, but the
+    // keyboard must not reach them: Tab would walk into boxes that write
+    // into the selected tile unseen. Disabled controls take no focus.
+    lstTileset->setEnabled(!covered);
+    picSettings->setEnabled(!covered);
 }
 
 void Form1::moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement)

@@ -173,11 +173,14 @@ private:
     void connectHandlers();
     void Form_Load();
     // The size that txtMapW / txtmapH give, raised to the view's size; none
-    // when a text's number lies outside 16 bits or a side is too long to draw.
+    // when a text is not a number, its number lies outside 16 bits or a side
+    // is too long to draw.
     std::optional<mapdrafter::MapSize> sizeFromTexts() const;
     // Gives the focus to replacement when it lies in one of the controls
     // that a mode switch hides or covers.
     void moveFocusOutOf(std::initializer_list<QWidget*> leaving, QWidget* replacement);
+    // While enemy mode covers the tile list and panel, they take no keys.
+    void setTileControlsCovered(bool covered);
     // Scroll ranges for the document's size, both positions at 0.
     void scrollToTopLeft();
     mapdrafter::MapProperties propertiesFromControls(int16_t startX, int16_t startY) const;

@@ -24,6 +24,21 @@ namespace {
 const QString kMapFilter = QStringLiteral("Pomrel Map Files (*.MAP)");
 const QString kTilesetFilter = QStringLiteral("Pomrel Tileset File (*.TSET)");
 
+// One message for all the pictures of a tileset load that could not be
+// loaded; a long list is cut short.
+QString missingPicturesText(const std::vector<std::string>& paths)
+{
+    constexpr std::size_t kNamed = 10;
+    QStringList names;
+    for (std::size_t i = 0; i < std::min(paths.size(), kNamed); ++i)
+        names << fromStored(paths[i]);
+    QString text = "Unable to load these tile pictures (missing, not a picture, or beyond " +
+                   QString::number(pomrel::kLoadPixelBudget) + " pixels for the whole tileset): " + names.join(", ");
+    if (paths.size() > kNamed)
+        text += QString(" and %1 more").arg(paths.size() - kNamed);
+    return text + ". Their tiles show as grey boxes.";
+}
+
 } // namespace
 
 void Form1::mnuSave_Click()
@@ -158,6 +173,9 @@ bool Form1::loadTileset(const std::string& fname)
         lstTileset->item(int(k))->setText(fromStored(getFileTitle(entry.bitmapPath)));
         storage.addBitmapObject(int(k), entry.bitmapPath, int16_t(entry.width), int16_t(entry.height), bitmapFolder);
     }
+    const std::vector<std::string> missing = storage.finishLoad();
     drawMap();
+    if (!missing.empty())
+        messageBoxes->inform(missingPicturesText(missing));
     return true;
 }

@@ -43,12 +43,25 @@ QSize largestTilePicture(const frmStorage& pictures)
 {
     QSize largest(0, 0);
     for (int k = 0; k < kSlotCount; ++k) {
-        if (!pictures.picture(k))
+        if (!pictures.picture(k) && !pictures.pictureMissing(k))
             continue;
         const BitmapObject& slot = pictures.bitmapObjects[std::size_t(k)];
         largest = largest.expandedTo(QSize(slot.width, slot.height));
     }
     return largest;
+}
+
+// A tile whose picture could not be loaded still shows where it lies and
+// how far it reaches, so that it can be found, selected and erased.
+void drawMissingPicture(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, kMissingPictureColour);
+    painter.setPen(kMissingPictureLines);
+    painter.setBrush(Qt::NoBrush);
+    const QRect inside = area.adjusted(0, 0, -1, -1);
+    painter.drawRect(inside);
+    painter.drawLine(inside.topLeft(), inside.bottomRight());
+    painter.drawLine(inside.topRight(), inside.bottomLeft());
 }
 
 void drawTiles(QPainter& painter, const MapDocument& document, const frmStorage& pictures, ViewPosition at,
@@ -60,13 +73,16 @@ void drawTiles(QPainter& painter, const MapDocument& document, const frmStorage&
             if (!cell.exists)
                 continue;
             const QImage* picture = pictures.picture(cell.image);
-            if (!picture)
+            if (!picture && !pictures.pictureMissing(cell.image))
                 continue;
             const BitmapObject& slot = pictures.bitmapObjects[std::size_t(cell.image)];
             const QPoint corner = cellCorner(x, y, at);
             if (slot.width <= 0 || slot.height <= 0 || !reachesView(corner, slot.width, slot.height))
                 continue;
-            painter.drawImage(corner, *picture, QRect(0, 0, slot.width, slot.height));
+            if (picture)
+                painter.drawImage(corner, *picture, QRect(0, 0, slot.width, slot.height));
+            else
+                drawMissingPicture(painter, QRect(corner, QSize(slot.width, slot.height)));
             if (x == at.selX && y == at.selY) {
                 painter.setPen(kSelectionColour);
                 painter.setBrush(Qt::NoBrush);

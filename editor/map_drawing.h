@@ -20,6 +20,9 @@ inline const QColor kViewBackground(255, 192, 192);
 inline const QColor kSelectionColour(0, 255, 0);
 inline const QColor kEnemyColour(255, 255, 0);
 inline const QColor kSelectedEnemyColour(255, 255, 255);
+// A grey box with a dark frame and cross, for a tile whose picture is missing.
+inline const QColor kMissingPictureColour(160, 160, 160);
+inline const QColor kMissingPictureLines(64, 64, 64);
 
 struct ViewPosition {
     int scrollX = 0;
@@ -35,7 +38,8 @@ struct ViewPosition {
 enum class CellScan { visibleOnly, wholeMap };
 
 // Repaints the whole view image (kViewWidth x kViewHeight). Later cells
-// cover earlier ones, enemies lie over tiles and the grid over both.
+// cover earlier ones, enemies lie over tiles and the grid over both. A tile
+// of a tileset entry whose picture is missing shows as a grey box.
 void drawMap(QImage& view, const MapDocument& document, const frmStorage& pictures, ViewPosition at,
              CellScan scan = CellScan::visibleOnly);
 

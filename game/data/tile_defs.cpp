@@ -2,22 +2,40 @@
 #include "platform/picture.h"
 
 #include "common/encoding.h"
+#include "common/paths.h"
+#include "common/picture_budget.h"
 #include "common/tileset_format.h"
 #include "platform/fixed_text.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 
+#include <set>
 #include <string>
+
+namespace {
+
+// Entries that name one file share its picture, decoded once.
+BITMAP* sharedPicture(pomrel::PicturesOfOneLoad<BITMAP*>& pictures, const char* name)
+{
+    return pictures.get(pomrel::resolveInside(name).value_or(name),
+                        [name](pomrel::PixelBudget& budget) { return loadPicture(name, budget); });
+}
+
+} // namespace
 
 void destroyTileDefs(Map& map, bool logEach)
 {
     if (!map.tileDefs)
         return;
+    // Entries may share a picture; each is destroyed once.
+    std::set<BITMAP*> destroyed;
     for (int32_t i = 0; i < map.tileDefCount; ++i) {
         if (logEach)
             logger.writeLog(("Deleting TILEOBJECT " + std::to_string(i)).c_str());
         TileDef& def = map.tileDefs[i];
-        destroyPicture(def.bitmap);
+        if (destroyed.insert(def.bitmap).second)
+            destroyPicture(def.bitmap);
+        def.bitmap = nullptr;
         def.anims.freeAnimationList();
     }
     map.tileDefs.reset();
@@ -46,11 +64,12 @@ bool loadTileDefs(const char* tilesetName)
     const auto& entries = parsed.tileset.entries;
     map.tileDefCount = int32_t(entries.size());
     map.tileDefs = std::make_unique<TileDef[]>(entries.size());
+    pomrel::PicturesOfOneLoad<BITMAP*> pictures;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         TileDef& def = map.tileDefs[i];
         char path[80];
         storeText(path, entries[i].bitmapPath);
-        def.bitmap = loadPicture(path);
+        def.bitmap = sharedPicture(pictures, path);
         storeText(path, entries[i].animationPath);
         if (path[0] != '\0')
             def.anims.loadAnimation(path);

@@ -12,13 +12,16 @@
 
 namespace {
 
-void logRefused(const std::string& name, pomrel::BmpFault fault)
+void logRefused(const std::string& name, const char* reason)
 {
-    logger.writeLog(("Refused picture " + name + ": " + pomrel::bmpFaultText(fault)).c_str());
+    logger.writeLog(("Refused picture " + name + ": " + reason).c_str());
 }
 
+void logRefused(const std::string& name, pomrel::BmpFault fault) { logRefused(name, pomrel::bmpFaultText(fault)); }
+
 // The checked bytes of the picture, no more than its header says it uses.
-std::optional<std::vector<uint8_t>> readCheckedPicture(const std::string& name)
+// With a budget, its pixels are taken from it before anything more is read.
+std::optional<std::vector<uint8_t>> readCheckedPicture(const std::string& name, pomrel::PixelBudget* budget)
 {
     const auto path = pomrel::resolveInside(name);
     if (!path)
@@ -34,6 +37,10 @@ std::optional<std::vector<uint8_t>> readCheckedPicture(const std::string& name)
         logRefused(name, header.fault);
         return std::nullopt;
     }
+    if (budget && !budget->take(header.width, header.height)) {
+        logRefused(name, "more pixels than one load may hold");
+        return std::nullopt;
+    }
     if (header.extent > bytes.size() && !file->readMore(bytes, header.extent - bytes.size()))
         return std::nullopt;
     bytes.resize(std::min(bytes.size(), header.extent));
@@ -45,19 +52,28 @@ std::optional<std::vector<uint8_t>> readCheckedPicture(const std::string& name)
     return bytes;
 }
 
-} // namespace
-
-BITMAP* loadPicture(const std::string& name, RGB* palette)
+BITMAP* decodePicture(const std::vector<uint8_t>& bytes, RGB* palette)
 {
-    const auto bytes = readCheckedPicture(name);
-    if (!bytes)
-        return nullptr;
-    PACKFILE* f = openMemoryPackfile(*bytes);
+    PACKFILE* f = openMemoryPackfile(bytes);
     if (!f)
         return nullptr;
     BITMAP* picture = load_bmp_pf(f, palette);
     pack_fclose(f);
     return picture;
+}
+
+} // namespace
+
+BITMAP* loadPicture(const std::string& name, RGB* palette)
+{
+    const auto bytes = readCheckedPicture(name, nullptr);
+    return bytes ? decodePicture(*bytes, palette) : nullptr;
+}
+
+BITMAP* loadPicture(const std::string& name, pomrel::PixelBudget& budget)
+{
+    const auto bytes = readCheckedPicture(name, &budget);
+    return bytes ? decodePicture(*bytes, nullptr) : nullptr;
 }
 
 void destroyPicture(BITMAP*& picture)

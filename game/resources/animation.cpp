@@ -121,6 +121,14 @@ AnimBinding bindingOf(const AnimPlayer& player)
     return table[std::size_t(player.binding)];
 }
 
+std::size_t animBindingCount() { return bindings().size(); }
+
+void resetAnimBindings()
+{
+    // Swapped out rather than cleared: a fresh process holds no table.
+    std::vector<AnimBinding>().swap(bindings());
+}
+
 const AnimationList* AnimPlayer::list() const
 {
     const std::vector<AnimBinding>& table = bindings();

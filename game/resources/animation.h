@@ -8,6 +8,7 @@
 
 #include <allegro.h>
 
+#include <cstddef>
 #include <cstdint>
 
 // What a player is bound to. Bindings are kept for the whole run, one for
@@ -25,3 +26,8 @@ void setAnim(AnimPlayer& player, const AnimationList* list, BITMAP* sheetBitmap,
              int32_t cellWidth, int32_t cellHeight);
 // What the player is bound to; all null while unbound.
 AnimBinding bindingOf(const AnimPlayer& player);
+// How many bindings are kept: the index the next new one gets.
+std::size_t animBindingCount();
+// Forgets every binding, as a fresh process holds none; players bound
+// before must be bound again (a reset of the whole game rebuilds them all).
+void resetAnimBindings();

@@ -1,5 +1,10 @@
 #include "resources/resources_state.h"
 
+#include "resources/animation.h"
 #include "resources/sound.h"
 
-void resetResourcesState() { soundAvailable = false; }
+void resetResourcesState()
+{
+    soundAvailable = false;
+    resetAnimBindings();
+}

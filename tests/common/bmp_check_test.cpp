@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,4 +115,27 @@ TEST(BmpCheck, RunsStayInsideThePictureAndTheFile)
     // RLE4 counts pixels, two to a byte.
     EXPECT_EQ(checkBmp(bmp(4, 2, 4, 2, {0, 6, 0x12, 0x34, 0x56, 0, 0, 1})).fault, BmpFault::rleRun);
     EXPECT_EQ(checkBmp(bmp(4, 2, 4, 2, {0, 4, 0x12, 0, 1})).fault, BmpFault::rleRun) << "block past the file";
+}
+
+// An absolute block must find all its bytes, its padding included, inside the
+// checked data. The bytes the check is given end before the block's last
+// byte; beyond them in memory lie the rest of the block and an end mark, so a
+// check that lets the block run one byte long reads on and passes.
+TEST(BmpCheck, AnAbsoluteBlockNeedsEveryByteInsideTheData)
+{
+    struct Case {
+        const char* what;
+        Bytes runs;
+    };
+    const std::vector<Case> cases{
+        {"four pixels", {0, 4, 1, 2, 3, 4, 0, 1}},
+        {"three pixels and their padding", {0, 3, 1, 2, 3, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const Bytes whole = bmp(4, 1, 8, 1, c.runs);
+        EXPECT_EQ(checkBmp(whole).fault, BmpFault::none) << c.what;
+        // Cut where the block lacks its last byte.
+        const std::span<const uint8_t> cut = std::span(whole).first(whole.size() - 3);
+        EXPECT_EQ(checkBmp(cut).fault, BmpFault::rleRun) << c.what;
+    }
 }

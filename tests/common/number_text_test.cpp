@@ -60,3 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"&X1", 0, true}, Case{"-&H10", 0, true}));
 
 } // namespace
+
+TEST(NumberText, WholeTextHoldsTheNumberAndNothingElse)
+{
+    for (const char* whole :
+         {"12", " 1 000 ", "-4.5", "+7", "5.", ".5", "1e3", "2D-1", "32768", "&H10", "&hFFFFF", "&O17"})
+        EXPECT_TRUE(pomrel::readNumberText(whole).wholeText) << '"' << whole << '"';
+    for (const char* partial :
+         {"", " ", "abc", "12abc", "1e", "2e-", "-", ".", "1.2.3", "&H", "&HG", "&O8", "&H1G", "0x10"})
+        EXPECT_FALSE(pomrel::readNumberText(partial).wholeText) << '"' << partial << '"';
+}

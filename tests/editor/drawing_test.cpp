@@ -155,11 +155,12 @@ TEST_F(EditorTest, ImagesWithoutAPictureDrawNothing)
 TEST_F(EditorTest, DrawingTheVisibleCellsGivesThePictureOfDrawingEveryCell)
 {
     // Pictures wider and higher than a cell, one not a whole number of
-    // cells, and a slot whose stated size differs from its picture's.
+    // cells, a slot whose stated size differs from its picture's, and the
+    // tallest a missing picture's box.
     writeBitmap("small.bmp", pictureWithMagentaCorner(16, 16, kRed));
     writeBitmap("wide.bmp", pictureWithMagentaCorner(40, 24, kBlue));
     writeBitmap("big.bmp", pictureWithMagentaCorner(80, 56, qRgb(0, 120, 0)));
-    loadTileset("T.TSET", {{"small.bmp", 16, 16}, {"wide.bmp", 40, 24}, {"big.bmp", 64, 64}, {"gone.bmp", 16, 16}});
+    loadTileset("T.TSET", {{"small.bmp", 16, 16}, {"wide.bmp", 40, 24}, {"big.bmp", 64, 64}, {"gone.bmp", 16, 88}});
 
     mapdrafter::MapDocument& document = form->document;
     ASSERT_TRUE(document.reallocate({46, 37}));

@@ -9,6 +9,10 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum { Left = 1, Right = 2, Middle = 4 };
@@ -179,7 +183,9 @@ TEST_F(EditingTest, ShowingACellLeavesItUnchangedEvenWithValuesTheControlsCannot
     EXPECT_EQ(enemyAt(1, 1).aiFlag3, 6);
     EXPECT_EQ(form->cmbEnemyType->currentIndex(), -1);
 
-    // A click on the box makes it plain again and writes its state.
+    // A click on the box (in tile mode, where it can be reached) makes it
+    // plain again and writes its state.
+    form->Label1_Click();
     form->ChkObstr->click();
     EXPECT_EQ(form->ChkObstr->checkState(), Qt::Checked);
     EXPECT_EQ(t.obstruction, 1);
@@ -215,6 +221,51 @@ TEST_F(EditingTest, BoxesWriteTheirNumberIntoTheSelectedCellAtEveryChange)
     EXPECT_EQ(enemyAt(0, 0).accel, 80);
     form->txtEnemyAccel->setText("-32768");
     EXPECT_EQ(enemyAt(0, 0).accel, -32768);
+}
+
+TEST_F(EditingTest, ABoxNeverShowsANumberItsFieldCannotHold)
+{
+    pressCell(Right, None, 3, 2);
+    const std::vector<std::pair<QLineEdit*, std::function<int16_t()>>> boxes{
+        {form->txtTileType, [&] { return tileAt(3, 2).type; }},
+        {form->txtTileFlag1, [&] { return tileAt(3, 2).flag1; }},
+        {form->txtTileFlag2, [&] { return tileAt(3, 2).flag2; }},
+        {form->txtTileFlag3, [&] { return tileAt(3, 2).flag3; }},
+        {form->txtEnemyDirection, [&] { return enemyAt(3, 2).direction; }},
+        {form->txtEnemyAccel, [&] { return enemyAt(3, 2).accel; }},
+        {form->txtEnemyMaxSpeed, [&] { return enemyAt(3, 2).maxSpeed; }},
+        {form->txtEnemyAIType, [&] { return enemyAt(3, 2).aiType; }},
+        {form->txtEnemyAIFlag1, [&] { return enemyAt(3, 2).aiFlag1; }},
+        {form->txtEnemyAIFlag2, [&] { return enemyAt(3, 2).aiFlag2; }},
+        {form->txtEnemyAIFlag3, [&] { return enemyAt(3, 2).aiFlag3; }},
+        {form->txtMaximumFallSpeed, [&] { return enemyAt(3, 2).maxFallSpeed; }},
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        QLineEdit* box = boxes[i].first;
+        const auto& stored = boxes[i].second;
+        // Typed key by key: the fifth 9 is refused and the box keeps 9999.
+        box->clear();
+        QTest::keyClicks(box, "99999");
+        EXPECT_EQ(box->text(), "9999");
+        EXPECT_EQ(stored(), 9999);
+        // Typed or pasted whole into a box: refused, the old text stays.
+        box->selectAll();
+        QTest::keyClicks(box, "-");
+        QTest::keyClicks(box, "40000");
+        EXPECT_EQ(box->text(), "-4000");
+        EXPECT_EQ(stored(), -4000);
+        box->selectAll();
+        box->insert("1e9");
+        EXPECT_EQ(box->text(), "-4000");
+        // Words and the limits themselves are taken as before.
+        box->selectAll();
+        box->insert("-32768");
+        EXPECT_EQ(stored(), -32768);
+        box->selectAll();
+        box->insert("12abc");
+        EXPECT_EQ(stored(), 12);
+    }
 }
 
 TEST_F(EditingTest, ListsWriteTheirRowWhateverTheCellHolds)

@@ -37,6 +37,7 @@ protected:
     {
         EditorTest::SetUp();
         writeBitmap("a.bmp", QImage(16, 16, QImage::Format_RGB32));
+        writeBitmap("b.bmp", QImage(16, 16, QImage::Format_RGB32));
         loadTileset("GRASS.TSET", {{"a.bmp", 16, 16}, {"b.bmp", 16, 16}});
     }
 

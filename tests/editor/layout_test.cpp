@@ -125,3 +125,33 @@ TEST_F(LayoutTest, FocusLeavesWhatASwitchHidesWithoutSelectingTheMapName)
     EXPECT_FALSE(form->txtTileFlag1->hasFocus());
     EXPECT_FALSE(form->txtMapName->hasFocus());
 }
+
+TEST_F(LayoutTest, TabNeverReachesTheCoveredTilePanel)
+{
+    // A cell selected in tile mode, then enemy mode, the enemy list, Tab and
+    // a digit: the tile keeps its type.
+    form->document.addTile(0, 2, 1);
+    pressCell(2, 0, 2, 1);
+    QTest::mouseClick(form->Label13, Qt::LeftButton);
+    form->lstEnemies->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    EXPECT_EQ(form->document.tile(2, 1).type, 0);
+
+    // Round the whole tab order and back: never into a covered control.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_FALSE(focus == form->lstTileset || form->picSettings->isAncestorOf(focus))
+                << focus->metaObject()->className() << " after " << press + 1;
+        }
+    }
+
+    // Back in tile mode the panel takes keys again.
+    QTest::mouseClick(form->Label1, Qt::LeftButton);
+    form->txtTileType->setFocus();
+    EXPECT_TRUE(form->txtTileType->hasFocus());
+    EXPECT_TRUE(form->lstTileset->isEnabled());
+}

@@ -121,13 +121,21 @@ TEST_F(EditorTest, EverySizeUpTo2047CellsASideIsTakenAndScrollsToItsEnd)
 TEST_F(EditorTest, SizesTheEditorCannotHoldAreRefusedWithoutAsking)
 {
     form->document.addTile(0, 3, 3);
-    for (const auto& [w, h] :
-         {std::pair<QString, QString>{"40000", "15"}, {"20", "-40000"}, {"2048", "15"}, {"20", "2048"}}) {
+    for (const auto& [w, h] : {std::pair<QString, QString>{"40000", "15"},
+                               {"20", "-40000"},
+                               {"2048", "15"},
+                               {"20", "2048"},
+                               {"abc", "15"},
+                               {"", "15"},
+                               {"20", "12abc"},
+                               {"20", " "}}) {
+        SCOPED_TRACE((w + " x " + h).toStdString());
         messages->shown.clear();
         form->txtMapW->setText(w);
         form->txtmapH->setText(h);
         form->cmdSetSize_Click();
-        EXPECT_EQ(messages->shown, QStringList{"This map size is not supported!"});
+        EXPECT_EQ(messages->shown, QStringList{"This map size is not supported! Width and height must be numbers up "
+                                               "to 2047 x 2047 (below 20 x 15 they are raised to it)."});
         EXPECT_EQ(form->document.width(), 20);
         EXPECT_TRUE(form->document.tile(3, 3).exists);
     }

@@ -27,6 +27,7 @@
 #include "play/play_globals.h"
 #include "play/stage_enemies.h"
 #include "play/stage_start.h"
+#include "resources/animation.h"
 #include "resources/sound.h"
 #include "screens/front_end.h"
 #include "screens/menu_backdrop.h"
@@ -103,7 +104,12 @@ inline void platform(Writer& w)
     w.line("quitSignalled", quitSignalled());
 }
 
-inline void resources(Writer& w) { w.line("soundAvailable", soundAvailable); }
+inline void resources(Writer& w)
+{
+    w.line("soundAvailable", soundAvailable);
+    // The index the next new binding gets.
+    w.line("animBindings", animBindingCount());
+}
 
 inline void data(Writer& w)
 {
