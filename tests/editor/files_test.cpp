@@ -8,10 +8,13 @@
 #include "support/write_faults/save_failures.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -284,6 +287,18 @@ TEST_F(FilesTest, SavingOverALongerFileLeavesOnlyTheNewMap)
 {
     ASSERT_TRUE(pomrel::writeFileBytes("over.map", std::vector<uint8_t>(500, 0x55)));
     EXPECT_EQ(save("over.map"), startDocumentBytes());
+}
+
+// Saved as a link, the map goes to the file the link names; the link stays.
+TEST_F(FilesTest, SavingAsALinkWritesTheFileItNames)
+{
+    ASSERT_TRUE(pomrel::writeFileBytes("real.MAP", std::vector<uint8_t>(500, 0x55)));
+    ASSERT_EQ(::symlink("real.MAP", "link.MAP"), 0);
+
+    EXPECT_EQ(save("link.MAP"), startDocumentBytes());
+
+    EXPECT_TRUE(QFileInfo("link.MAP").isSymLink());
+    EXPECT_EQ(pomrel::readFileBytes("real.MAP"), startDocumentBytes());
 }
 
 TEST_F(FilesTest, AFailedSaveIsReportedAndKeepsTheOldFile)
