@@ -238,6 +238,13 @@ TEST_F(FilesTest, FilesTheEditorCannotHoldAreRefusedAndChangeNothing)
     cut.resize(cut.size() - 2);
     files.push_back({"cut short", cut});
     files.push_back({"three bytes", {'P', 'M', 'L'}});
+    // No writer makes a negative count: refused like one the bytes cannot hold.
+    std::vector<uint8_t> negativeTiles = pomrel::writeMapFile({});
+    pomrel::encodeInt(INT32_MIN, negativeTiles.data() + negativeTiles.size() - 12);
+    files.push_back({"negative tile count", negativeTiles});
+    std::vector<uint8_t> negativeEnemies = pomrel::writeMapFile({});
+    pomrel::encodeInt(-1, negativeEnemies.data() + negativeEnemies.size() - 4);
+    files.push_back({"negative enemy count", negativeEnemies});
 
     for (const auto& [why, bytes] : files) {
         ASSERT_TRUE(pomrel::writeFileBytes("bad.map", bytes));
