@@ -3,6 +3,7 @@
 #include "common/bmp_check.h"
 #include "common/file_reading.h"
 #include "common/paths.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/memory_packfile.h"
 
@@ -20,10 +21,7 @@ void logRefused(const std::string& name, pomrel::BmpFault fault)
 // The checked bytes of the picture, no more than its header says it uses.
 std::optional<std::vector<uint8_t>> readCheckedPicture(const std::string& name)
 {
-    const auto path = pomrel::resolveInside(name);
-    if (!path)
-        return std::nullopt;
-    auto file = pomrel::RegularFile::open(*path);
+    auto file = openGameFile(name);
     if (!file)
         return std::nullopt;
     std::vector<uint8_t> bytes;
