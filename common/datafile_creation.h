@@ -8,7 +8,14 @@
 
 namespace pomrel {
 
-enum class DataFileOutcome { Created, SourceNotOpened, DestinationNotWritten };
+enum class DataFileOutcome {
+    Created,
+    SourceNotOpened,
+    DestinationNotWritten,
+    // The destination is the source itself (under any spelling, or through a
+    // link): writing it would destroy the text it was made from.
+    DestinationIsSource,
+};
 
 struct DataFileCreation {
     DataFileOutcome outcome = DataFileOutcome::Created;

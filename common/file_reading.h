@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pomrel {
@@ -18,11 +19,28 @@ inline constexpr std::size_t kDefaultReadLimit = std::size_t(64) << 20;
 // header the tools write, and still cheap when the file itself is huge.
 inline constexpr std::size_t kHeaderReadLimit = std::size_t(64) << 10;
 
+// Why a read gave nothing, for the log of the game, which tells each refusal
+// of a name read from a data file.
+enum class FileRefusal {
+    none,
+    // Missing, or failing for a reason of the system's (a read error, no permission).
+    notRead,
+    // The name is not plain, or leads out of its folder through a link.
+    outsideFolder,
+    notRegularFile,
+    tooLarge,
+};
+
+// The refusal as the log says it ("outside its folder", "not a regular
+// file", "too large"); empty for none and notRead.
+std::string_view refusalText(FileRefusal refusal);
+
 // An open regular file, read from its start onwards. Closed when destroyed.
 class RegularFile {
 public:
-    // Nothing when the path cannot be opened or is not a regular file.
-    static std::optional<RegularFile> open(const std::string& path);
+    // Nothing when the path cannot be opened or is not a regular file; `why`,
+    // when given, then tells which.
+    static std::optional<RegularFile> open(const std::string& path, FileRefusal* why = nullptr);
 
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&&) = delete;
@@ -42,18 +60,22 @@ private:
 
 // The whole file; nothing when it is missing, not a regular file, larger
 // than maxBytes or cannot be read. The path is used as given (resolve it first).
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::size_t maxBytes = kDefaultReadLimit);
+// Each reader sets `why`, when given, when it gives nothing.
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::size_t maxBytes = kDefaultReadLimit,
+                                                  FileRefusal* why = nullptr);
 
 // readFileBytes for a name read from a data file: nothing when the name
 // leads out of the working directory (see resolveInside).
-std::optional<std::vector<uint8_t>> readFileInside(const std::string& name, std::size_t maxBytes);
+std::optional<std::vector<uint8_t>> readFileInside(const std::string& name, std::size_t maxBytes,
+                                                   FileRefusal* why = nullptr);
 
 // At most the first maxBytes of the file, however large it is; nothing when
 // it is missing, not a regular file or cannot be read.
-std::optional<std::vector<uint8_t>> readFileHead(const std::string& path, std::size_t maxBytes = kHeaderReadLimit);
+std::optional<std::vector<uint8_t>> readFileHead(const std::string& path, std::size_t maxBytes = kHeaderReadLimit,
+                                                 FileRefusal* why = nullptr);
 
 // readFileHead for a name read from a data file.
-std::optional<std::vector<uint8_t>> readFileHeadInside(const std::string& name,
-                                                       std::size_t maxBytes = kHeaderReadLimit);
+std::optional<std::vector<uint8_t>> readFileHeadInside(const std::string& name, std::size_t maxBytes = kHeaderReadLimit,
+                                                       FileRefusal* why = nullptr);
 
 } // namespace pomrel

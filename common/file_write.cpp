@@ -5,9 +5,17 @@
 // the folder is flushed too, so that the rename itself survives a power cut.
 // The replacement takes over the old file's permissions (and owner, when the
 // process may set it), so saving never widens or narrows who may read a file.
+//
+// A destination that is a link is followed first: the file it names is
+// replaced (beside itself, in its own folder) and the link stays a link.
+// A file with several hard links is replaced under the saved name only; the
+// other names keep the old bytes, since joining them again would mean writing
+// in place, which a crash can leave half done.
 #include "encoding.h"
+#include "file_write_steps.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -16,26 +24,6 @@
 namespace pomrel {
 
 namespace {
-
-// Each step answers 0 or the error that stopped it; errno is read at once,
-// before any clean-up can change it.
-int lastError() { return errno != 0 ? errno : EIO; }
-
-int writeAll(int fd, std::span<const uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return lastError();
-        if (n == 0)
-            return ENOSPC;
-        done += std::size_t(n);
-    }
-    return 0;
-}
 
 // Flushes the data, then closes; the first error wins.
 int finish(int fd, int error)
@@ -53,6 +41,31 @@ std::string folderOf(const std::string& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a save of `path` must replace: `path` itself, or, while it is a
+// link, what the link names (which need not exist yet). Only the last part
+// matters: links among the folders lead the rename to the right place anyway.
+int followLinks(const std::string& path, std::string& target)
+{
+    target = path;
+    // As many hops as the system itself follows before it gives up.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0)
+            return errno == ENOENT ? 0 : lastError();
+        if (!S_ISLNK(st.st_mode))
+            return 0;
+        char named[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), named, sizeof named);
+        if (length < 0)
+            return lastError();
+        if (std::size_t(length) == sizeof named)
+            return ENAMETOOLONG;
+        const std::string next(named, std::size_t(length));
+        target = next.starts_with('/') ? next : folderOf(target) + "/" + next;
+    }
+    return ELOOP;
 }
 
 // Without this a crash right after the rename may bring back the old name
@@ -118,39 +131,29 @@ Outcome replaceThroughTemporary(const std::string& path, std::span<const uint8_t
     return {0, true};
 }
 
-// The last resort for a file the user may write in a folder he may not: it
-// cannot be replaced, so its bytes are overwritten where they are.
-int overwriteInPlace(const std::string& path, std::span<const uint8_t> bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return lastError();
-    int error = writeAll(fd, bytes);
-    if (error == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0)
-        error = lastError();
-    return finish(fd, error);
-}
-
 bool isFolderRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 int saveFile(const std::string& path, std::span<const uint8_t> bytes)
 {
+    std::string target;
+    if (const int error = followLinks(path, target))
+        return error;
     struct stat old;
-    if (::stat(path.c_str(), &old) != 0) {
+    if (::stat(target.c_str(), &old) != 0) {
         if (errno != ENOENT)
             return lastError();
-        return replaceThroughTemporary(path, bytes, nullptr).error;
+        return replaceThroughTemporary(target, bytes, nullptr).error;
     }
     if (S_ISDIR(old.st_mode))
         return EISDIR;
     if (!S_ISREG(old.st_mode))
         return EINVAL;
-    if (!userMayWrite(path, old))
+    if (!userMayWrite(target, old))
         return EACCES;
-    const Outcome outcome = replaceThroughTemporary(path, bytes, &old);
+    const Outcome outcome = replaceThroughTemporary(target, bytes, &old);
     // A folder that refuses new names, holding a file the user may write.
     if (!outcome.temporaryMade && isFolderRefusal(outcome.error))
-        return overwriteInPlace(path, bytes);
+        return overwriteInPlace(target.c_str(), bytes, outcome.error);
     return outcome.error;
 }
 

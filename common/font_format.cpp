@@ -27,6 +27,9 @@ FontParse parseFontFile(std::span<const uint8_t> bytes)
     font.lineHeight = in.readInt();
 
     const int32_t count = in.readInt();
+    // No writer makes a negative count: the file is damaged, as when the count is too large.
+    if (count < 0)
+        return result;
     if (count > 0)
         font.glyphs.reserve(std::min(std::size_t(count), in.remaining() / kGlyphRecordBytes));
     for (int32_t i = 0; i < count; ++i) {

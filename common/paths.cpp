@@ -36,6 +36,23 @@ std::vector<std::string> directoryEntries(const std::string& dir)
     return names;
 }
 
+// The parts of a name between its slashes and backslashes; empty ones are left out.
+std::vector<std::string_view> nameParts(std::string_view name)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        if (!part.empty())
+            parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
 std::string join(const std::string& dir, const std::string& name)
 {
     if (dir.empty())
@@ -87,20 +104,10 @@ bool matchesWildcard(std::string_view pattern, std::string_view name)
 
 std::string resolvePath(std::string_view name)
 {
-    std::string path(name);
-    std::replace(path.begin(), path.end(), '\\', '/');
-
-    std::string result = path.starts_with('/') ? "/" : "";
+    std::string result = name.starts_with('/') || name.starts_with('\\') ? "/" : "";
     bool resolving = true;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string part = path.substr(start, end - start);
-        start = end + 1;
-        if (part.empty())
-            continue;
+    for (const std::string_view partView : nameParts(name)) {
+        const std::string part(partView);
         if (part == "." || part == "..") {
             result = join(result, part);
             continue;
@@ -126,17 +133,11 @@ bool isPlainRelativeName(std::string_view name)
 {
     if (name.empty() || name.front() == '/' || name.front() == '\\')
         return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos)
-            end = name.size();
-        const std::string_view part = name.substr(start, end - start);
+    for (const std::string_view part : nameParts(name)) {
         if (part == "..")
             return false;
         if (part.size() >= 2 && part[1] == ':' && std::isalpha(static_cast<unsigned char>(part[0])))
             return false;
-        start = end + 1;
     }
     return true;
 }
@@ -152,17 +153,44 @@ std::optional<std::string> realPath(const std::string& path)
     return std::string(buffer);
 }
 
+// The longest of the game's own folders that holds the named file ("" for
+// none): the name has all of that folder's parts in front of its file name.
+std::string_view ownFolderOf(std::string_view name)
+{
+    auto parts = nameParts(name);
+    std::erase(parts, ".");
+    std::string_view best;
+    std::size_t bestParts = 0;
+    for (const std::string_view folder : kOwnFolders) {
+        const auto folderParts = nameParts(folder);
+        if (folderParts.size() <= bestParts || folderParts.size() >= parts.size())
+            continue;
+        if (std::equal(folderParts.begin(), folderParts.end(), parts.begin(), equalsIgnoringCase)) {
+            best = folder;
+            bestParts = folderParts.size();
+        }
+    }
+    return best;
+}
+
+std::string inFolder(const std::string& folder, std::string_view name)
+{
+    return folder.empty() ? std::string(name) : folder + "/" + std::string(name);
+}
+
 } // namespace
 
 std::optional<std::string> resolveInside(std::string_view name, const std::string& folder)
 {
     if (!isPlainRelativeName(name))
         return std::nullopt;
-    const std::string path = resolvePath(folder.empty() ? std::string(name) : folder + "/" + std::string(name));
+    const std::string path = resolvePath(inFolder(folder, name));
     const auto real = realPath(path);
     if (!real)
         return path;
-    const auto root = realPath(folder.empty() ? "." : folder);
+    const std::string_view ownFolder = ownFolderOf(name);
+    const auto root =
+        realPath(ownFolder.empty() ? (folder.empty() ? "." : folder) : resolvePath(inFolder(folder, ownFolder)));
     if (!root)
         return std::nullopt;
     const std::string prefix = *root == "/" ? *root : *root + "/";

@@ -29,7 +29,16 @@ bool isPlainRelativeName(std::string_view name);
 // lies outside the folder through a link; callers treat that as a missing
 // file. A name that exists nowhere resolves as resolvePath does, so opening
 // it fails as for any missing file.
+//
+// The game's own folders (kOwnFolders) may be links to anywhere: players
+// keep their data on another disk that way. A name that starts with one of
+// them ("DATA\STAGE01.MAP", "BITMAP\BG\" + a map's backdrop) need only stay
+// inside that folder, wherever it really lies.
 std::optional<std::string> resolveInside(std::string_view name, const std::string& folder = "");
+
+// The game's fixed folders, as the game spells them.
+inline constexpr std::string_view kOwnFolders[] = {"DATA",      "DATA/UNLOCK", "BITMAP", "BITMAP/GENERAL",
+                                                   "BITMAP/BG", "MUSIC",       "SOUND",  "DEMOS"};
 
 // "*" matches any run of characters and "?" one character; letter case is ignored.
 bool matchesWildcard(std::string_view pattern, std::string_view name);

@@ -14,9 +14,7 @@ std::string readWholeString(ByteReader& in)
 
 std::optional<std::size_t> recordCount(int32_t count, std::size_t minBytes, std::size_t remaining)
 {
-    if (count <= 0)
-        return std::size_t{0};
-    if (std::size_t(count) > remaining / minBytes)
+    if (count < 0 || std::size_t(count) > remaining / minBytes)
         return std::nullopt;
     return std::size_t(count);
 }

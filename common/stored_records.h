@@ -17,9 +17,10 @@ namespace pomrel {
 // is left and marks the reader ended.
 std::string readWholeString(ByteReader& in);
 
-// How many records a stored count asks for: none for a count of 0 or less,
-// nothing at all when the bytes left cannot hold that many records of at
-// least minBytes each (so a damaged count never drives an allocation).
+// How many records a stored count asks for; nothing at all for a negative
+// count, which no writer makes, and when the bytes left cannot hold that many
+// records of at least minBytes each (so a damaged count never drives an
+// allocation, nor passes for an empty list).
 std::optional<std::size_t> recordCount(int32_t count, std::size_t minBytes, std::size_t remaining);
 
 // Outcome of reading a whole record file.

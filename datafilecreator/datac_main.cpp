@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     case pomrel::DataFileOutcome::DestinationNotWritten:
         std::fprintf(stderr, "pomrel_datac: Couldn't write %s!\n", argv[2]);
         return 1;
+    case pomrel::DataFileOutcome::DestinationIsSource:
+        std::fprintf(stderr, "pomrel_datac: Couldn't write %s! It is the source file.\n", argv[2]);
+        return 1;
     }
     return 1;
 }

@@ -114,6 +114,10 @@ void Form1::command3Click()
     case pomrel::DataFileOutcome::DestinationNotWritten:
         messages_.show(this, QStringLiteral("Couldn't write ") + destination + QLatin1Char('!'));
         break;
+    case pomrel::DataFileOutcome::DestinationIsSource:
+        messages_.show(this,
+                       QStringLiteral("Couldn't write ") + destination + QStringLiteral("! It is the source file."));
+        break;
     case pomrel::DataFileOutcome::Created:
         messages_.show(this, QStringLiteral("Datafile ") + destination + QStringLiteral(" was created from textfile ") +
                                  source + QStringLiteral(". Number of lines written was ") +

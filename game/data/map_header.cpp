@@ -3,6 +3,7 @@
 #include "data/map.h"
 #include "data/map_refusal.h"
 #include "platform/fixed_text.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 
 #include <string>
@@ -14,7 +15,7 @@ char* readMapHeader(const char* fileName, char* destination)
     logger.indentMore();
 
     // Only the front of the file: a stage set opens every one of its maps.
-    const auto bytes = pomrel::readFileHeadInside("DATA\\" + name);
+    const auto bytes = readGameFileHead("DATA\\" + name);
     const pomrel::MapHeaderParse header =
         bytes ? pomrel::parseMapHeader(*bytes, pomrel::MagicCheck::anyCase) : pomrel::MapHeaderParse{};
     if (header.status != pomrel::ParseStatus::ok) {

@@ -6,6 +6,7 @@
 #include "data/map_refusal.h"
 #include "data/map_units.h"
 #include "platform/fixed_text.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/picture.h"
 #include "platform/video.h"
@@ -149,7 +150,7 @@ bool loadMap(const char* fileName)
     log("Loading Map: " + name);
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileInside("DATA\\" + name, pomrel::kMaxMapFileBytes);
+    const auto bytes = readGameFile("DATA\\" + name, pomrel::kMaxMapFileBytes);
     if (!bytes) {
         refuseMapFile(name, false);
         return false;

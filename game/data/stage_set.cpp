@@ -4,6 +4,7 @@
 #include "data/map.h"
 #include "data/unlock_file.h"
 #include "platform/fixed_text.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/text_helpers.h"
@@ -63,7 +64,7 @@ bool loadStageSet(const char* name)
     logger.writeLog(cat("Loading StageSet: ", keptName));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileInside(cat("DATA\\", keptName), pomrel::kMaxStageSetFileBytes);
+    const auto bytes = readGameFile(cat("DATA\\", keptName), pomrel::kMaxStageSetFileBytes);
     if (!bytes)
         return refuseStageSet(cat3("Stage set ", keptName, " not found!"));
     const pomrel::StageSetParse parsed = pomrel::parseStageSet(*bytes);

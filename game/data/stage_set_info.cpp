@@ -3,13 +3,14 @@
 #include "common/encoding.h"
 #include "common/stage_set_format.h"
 #include "platform/fixed_text.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/text_helpers.h"
 
 bool readStageSetInfo(const char* name, StageSetInfo& info)
 {
-    const auto bytes = pomrel::readFileHeadInside(cat("DATA\\", name));
+    const auto bytes = readGameFileHead(cat("DATA\\", name));
     if (!bytes) {
         messageBox("ERROR", cat3("Stage set ", name, " not found!"));
         logger.writeLog("Error loading stage set!");

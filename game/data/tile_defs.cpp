@@ -6,6 +6,7 @@
 #include "common/picture_budget.h"
 #include "common/tileset_format.h"
 #include "platform/fixed_text.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 
@@ -50,7 +51,7 @@ bool loadTileDefs(const char* tilesetName)
 
     // A file that is cut short or holds a count its bytes cannot hold is
     // treated as missing: the definitions held before stay.
-    const auto bytes = pomrel::readFileInside("DATA\\" + name, pomrel::kMaxTilesetFileBytes);
+    const auto bytes = readGameFile("DATA\\" + name, pomrel::kMaxTilesetFileBytes);
     const pomrel::TilesetParse parsed = bytes ? pomrel::parseTilesetFile(*bytes) : pomrel::TilesetParse{};
     if (parsed.status != pomrel::ParseStatus::ok) {
         logger.writeLog("Cannot load tileset!");

@@ -3,6 +3,7 @@
 #include "common/bmp_check.h"
 #include "common/file_reading.h"
 #include "common/paths.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/memory_packfile.h"
 
@@ -23,10 +24,7 @@ void logRefused(const std::string& name, pomrel::BmpFault fault) { logRefused(na
 // With a budget, its pixels are taken from it before anything more is read.
 std::optional<std::vector<uint8_t>> readCheckedPicture(const std::string& name, pomrel::PixelBudget* budget)
 {
-    const auto path = pomrel::resolveInside(name);
-    if (!path)
-        return std::nullopt;
-    auto file = pomrel::RegularFile::open(*path);
+    auto file = openGameFile(name);
     if (!file)
         return std::nullopt;
     std::vector<uint8_t> bytes;

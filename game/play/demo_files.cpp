@@ -5,6 +5,7 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "platform/fixed_text.h"
+#include "platform/game_files.h"
 #include "platform/message_box.h"
 #include "platform/text_helpers.h"
 #include "play/play_globals.h"
@@ -32,7 +33,7 @@ constexpr std::size_t kMaxDemoFileBytes = std::size_t(64) << 10;
 
 std::optional<pomrel::DemoFile> readDemo(const char* path)
 {
-    const auto bytes = pomrel::readFileInside(path, kMaxDemoFileBytes);
+    const auto bytes = readGameFile(path, kMaxDemoFileBytes);
     if (!bytes)
         return std::nullopt;
     return pomrel::parseDemoFile(*bytes).demo;
@@ -42,7 +43,7 @@ std::optional<pomrel::DemoFile> readDemo(const char* path)
 // not read.
 std::optional<pomrel::DemoFile> readDemoFront(const char* path)
 {
-    const auto bytes = pomrel::readFileHeadInside(path);
+    const auto bytes = readGameFileHead(path);
     if (!bytes)
         return std::nullopt;
     return pomrel::parseDemoFile(*bytes).demo;

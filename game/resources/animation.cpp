@@ -2,6 +2,7 @@
 
 #include "common/animation_format.h"
 #include "common/encoding.h"
+#include "platform/game_files.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/text_helpers.h"
@@ -33,7 +34,7 @@ bool AnimationList::loadAnimation(const char* path)
     logger.writeLog(cat("Loading Animation: ", path));
     logger.indentMore();
 
-    const auto bytes = pomrel::readFileInside(path, pomrel::kMaxAnimationFileBytes);
+    const auto bytes = readGameFile(path, pomrel::kMaxAnimationFileBytes);
     if (!bytes)
         return failLoad(path);
     // Parsed in full before the list is touched, so a damaged file leaves the

@@ -72,6 +72,29 @@ TEST_F(DataFileCreation, DestinationThatCannotBeWritten)
     EXPECT_EQ(pomrel::createDataFile("src.txt", "").outcome, pomrel::DataFileOutcome::DestinationNotWritten);
 }
 
+// The stage maker's text is all there is of a data file: a destination that
+// is the source under any name is refused, and the text stays as it was.
+TEST_F(DataFileCreation, DestinationThatIsTheSourceIsRefused)
+{
+    write("same.txt", "$My Set\n1\n");
+    fs::create_directory("sub");
+    fs::create_symlink("same.txt", "link.txt");
+    fs::create_symlink("../same.txt", "sub/link.txt");
+    fs::create_hard_link("same.txt", "hard.txt");
+    const std::string absolute = (fs::current_path() / "same.txt").string();
+    const std::vector<std::string> destinations{"same.txt", "./same.txt", "SAME.TXT",     "sub/../same.txt",
+                                                absolute,   "link.txt",   "sub/link.txt", "hard.txt"};
+    for (const std::string& destination : destinations) {
+        SCOPED_TRACE(destination);
+        EXPECT_EQ(pomrel::createDataFile("same.txt", destination).outcome,
+                  pomrel::DataFileOutcome::DestinationIsSource);
+        EXPECT_EQ(contents("same.txt"), bytesOf("$My Set\n1\n"));
+        EXPECT_TRUE(fs::is_symlink("link.txt"));
+    }
+    EXPECT_EQ(pomrel::createDataFile("link.txt", "same.txt").outcome, pomrel::DataFileOutcome::DestinationIsSource);
+    EXPECT_EQ(contents("same.txt"), bytesOf("$My Set\n1\n"));
+}
+
 // A write that fails part-way (here: the file size limit, which binds even
 // root) must leave the previous data file whole.
 TEST_F(DataFileCreation, FailedWriteKeepsThePreviousDestination)
@@ -91,13 +114,6 @@ TEST_F(DataFileCreation, FailedWriteKeepsThePreviousDestination)
     EXPECT_EQ(run.outcome, pomrel::DataFileOutcome::DestinationNotWritten);
     EXPECT_EQ(contents("dest.dat"), bytesOf("previous"));
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2) << "no temporary left behind";
-}
-
-TEST_F(DataFileCreation, SourceMayBeItsOwnDestination)
-{
-    write("same.txt", "$ab");
-    EXPECT_EQ(pomrel::createDataFile("same.txt", "same.txt").outcome, pomrel::DataFileOutcome::Created);
-    EXPECT_EQ(contents("same.txt"), (Bytes{2, 0, 0, 0, 'a', 'b'}));
 }
 
 TEST_F(DataFileCreation, NamesAreMatchedWithoutRegardToCase)

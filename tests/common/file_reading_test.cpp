@@ -83,3 +83,67 @@ TEST_F(FileReading, StoredNamesResolveOnlyInsideTheFolder)
     EXPECT_TRUE(pomrel::readFileInside("DATA\\IN", 100));
     fs::remove_all(outside);
 }
+
+// The game's own folders may be links to anywhere; a name under one of them
+// need only stay inside it. Any other link out of the game folder is refused.
+TEST_F(FileReading, TheGamesOwnFoldersMayLeadAnywhere)
+{
+    const fs::path disk = fs::current_path().string() + "_disk";
+    fs::create_directories(disk / "DATA");
+    fs::create_directories(disk / "BG");
+    fs::create_directories(disk / "OTHER");
+    std::ofstream(disk / "DATA" / "IN") << "x";
+    std::ofstream(disk / "BG" / "SKY.BMP") << "x";
+    std::ofstream(disk / "OTHER" / "X") << "x";
+    std::ofstream(disk / "BESIDE") << "x";
+    fs::create_directory_symlink(disk / "DATA", "data");
+    fs::create_directories("BITMAP");
+    fs::create_directory_symlink(disk / "BG", "BITMAP/BG");
+    fs::create_directory_symlink(disk / "OTHER", "OTHER");
+    fs::create_symlink(disk / "BESIDE", disk / "DATA" / "ESCAPE");
+    fs::create_symlink(disk / "OTHER" / "X", disk / "BG" / "ESCAPE.BMP");
+
+    EXPECT_EQ(pomrel::resolveInside("DATA\\IN"), "data/IN");
+    EXPECT_EQ(pomrel::resolveInside("bitmap\\bg\\sky.bmp"), "BITMAP/BG/SKY.BMP");
+    EXPECT_FALSE(pomrel::resolveInside("DATA\\ESCAPE")) << "out of the linked folder";
+    EXPECT_FALSE(pomrel::resolveInside("BITMAP\\BG\\ESCAPE.BMP"));
+    EXPECT_FALSE(pomrel::resolveInside("OTHER\\X")) << "not one of the game's folders";
+    EXPECT_FALSE(pomrel::resolveInside("DATA")) << "the folder itself is no file in it";
+    fs::remove_all(disk);
+}
+
+TEST_F(FileReading, EveryRefusalTellsWhy)
+{
+    const fs::path outside = fs::current_path().string() + "_outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "OUT") << "x";
+    fs::create_directories("DATA/DIR");
+    std::ofstream("DATA/FOUR") << "1234";
+    fs::create_symlink(outside / "OUT", "DATA/LINK");
+    using pomrel::FileRefusal;
+    const struct {
+        const char* name;
+        std::size_t bound;
+        FileRefusal why;
+    } cases[] = {
+        {"DATA\\LINK", 100, FileRefusal::outsideFolder}, {"..\\X", 100, FileRefusal::outsideFolder},
+        {"DATA\\DIR", 100, FileRefusal::notRegularFile}, {"DATA\\FOUR", 3, FileRefusal::tooLarge},
+        {"DATA\\MISSING", 100, FileRefusal::notRead},    {"DATA\\FOUR", 4, FileRefusal::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileRefusal why = FileRefusal::none;
+        EXPECT_EQ(pomrel::readFileInside(c.name, c.bound, &why).has_value(), c.why == FileRefusal::none);
+        EXPECT_EQ(why, c.why);
+        if (c.why != FileRefusal::tooLarge) {
+            why = FileRefusal::none;
+            pomrel::readFileHeadInside(c.name, c.bound, &why);
+            EXPECT_EQ(why, c.why);
+        }
+    }
+    EXPECT_EQ(pomrel::refusalText(FileRefusal::outsideFolder), "outside its folder");
+    EXPECT_EQ(pomrel::refusalText(FileRefusal::notRegularFile), "not a regular file");
+    EXPECT_EQ(pomrel::refusalText(FileRefusal::tooLarge), "too large");
+    EXPECT_EQ(pomrel::refusalText(FileRefusal::notRead), "");
+    fs::remove_all(outside);
+}

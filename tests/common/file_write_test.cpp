@@ -114,6 +114,9 @@ TEST_F(SavingOverFiles, EveryFailurePointKeepsTheOldFileAndLeavesNoTemporaryFile
         {WRITE_FAULT_MID_FILE, ENOSPC},
         {WRITE_FAULT_FLUSH, EIO},
         {WRITE_FAULT_RENAME, EIO},
+        // In place, the old bytes are put back over the half-written new ones.
+        {WRITE_FAULT_IN_PLACE_NO_SPACE, ENOSPC},
+        {WRITE_FAULT_IN_PLACE_IO, EIO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point);
@@ -128,4 +131,84 @@ TEST_F(SavingOverFiles, EveryFailurePointKeepsTheOldFileAndLeavesNoTemporaryFile
         EXPECT_EQ(pomrel::readFileBytes("map.map"), kOld);
         EXPECT_EQ(folderNames(), std::vector<std::string>{"map.map"});
     }
+}
+
+// A save through a link goes to the file the link names, replaced in that
+// file's own folder, and the link stays as it was.
+TEST_F(SavingOverFiles, SaveThroughALinkReplacesTheNamedFileAndKeepsTheLink)
+{
+    fs::create_directory("maps");
+    const std::string here = fs::current_path().string();
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name, what it names
+        std::string saved;
+        std::string target;
+    } cases[] = {
+        {"relative", {{"link.MAP", "real.MAP"}}, "link.MAP", "real.MAP"},
+        {"into another folder", {{"link.MAP", "maps/real.MAP"}}, "link.MAP", "maps/real.MAP"},
+        {"relative to the link's folder", {{"maps/link.MAP", "real.MAP"}}, "maps/link.MAP", "maps/real.MAP"},
+        {"absolute", {{"link.MAP", here + "/maps/real.MAP"}}, "link.MAP", "maps/real.MAP"},
+        {"a chain", {{"link.MAP", "maps/middle.MAP"}, {"maps/middle.MAP", "real.MAP"}}, "link.MAP", "maps/real.MAP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeOld(c.target, 0640);
+        for (const auto& [name, named] : c.links)
+            fs::create_symlink(named, name);
+
+        ASSERT_TRUE(pomrel::writeFileBytes(c.saved, kNew));
+
+        EXPECT_EQ(pomrel::readFileBytes(c.target), kNew);
+        EXPECT_EQ(modeOf(c.target), 0640u);
+        for (const auto& [name, named] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(name));
+            EXPECT_EQ(fs::read_symlink(name).string(), named);
+        }
+        std::size_t files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            files += entry.is_symlink() || entry.is_directory() ? 0 : 1;
+        EXPECT_EQ(files, 1u) << "a temporary file was left";
+        for (const auto& [name, named] : c.links)
+            fs::remove(name);
+        fs::remove(c.target);
+    }
+}
+
+TEST_F(SavingOverFiles, LinkToAMissingFileMakesThatFile)
+{
+    fs::create_symlink("new.MAP", "link.MAP");
+
+    ASSERT_TRUE(pomrel::writeFileBytes("link.MAP", kNew));
+
+    EXPECT_TRUE(fs::is_symlink("link.MAP"));
+    EXPECT_EQ(pomrel::readFileBytes("new.MAP"), kNew);
+}
+
+// Written in place, a linked file keeps its old bytes just the same when the
+// save fails halfway.
+TEST_F(SavingOverFiles, FailedSaveInPlaceThroughALinkKeepsTheNamedFile)
+{
+    writeOld("real.MAP", 0644);
+    fs::create_symlink("real.MAP", "link.MAP");
+    armWriteFault(WRITE_FAULT_IN_PLACE_IO, "real.MAP");
+
+    EXPECT_FALSE(pomrel::writeFileBytes("link.MAP", kNew));
+
+    armWriteFault(WRITE_FAULT_NONE, "");
+    EXPECT_TRUE(fs::is_symlink("link.MAP"));
+    EXPECT_EQ(pomrel::readFileBytes("real.MAP"), kOld);
+}
+
+// Joining the names again would take writing in place, which a crash can
+// leave half done: the saved name gets the new file, the other keeps the old.
+TEST_F(SavingOverFiles, SavingOneNameOfAHardLinkedFileLeavesTheOtherName)
+{
+    writeOld("a.MAP", 0644);
+    fs::create_hard_link("a.MAP", "b.MAP");
+
+    ASSERT_TRUE(pomrel::writeFileBytes("a.MAP", kNew));
+
+    EXPECT_EQ(pomrel::readFileBytes("a.MAP"), kNew);
+    EXPECT_EQ(pomrel::readFileBytes("b.MAP"), kOld);
 }

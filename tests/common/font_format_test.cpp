@@ -41,10 +41,12 @@ TEST(FontFormat, MagicCountsAndShortFiles)
     EXPECT_EQ(parsed.status, ParseStatus::damaged);
     EXPECT_EQ(parsed.font.glyphs, (std::vector<GlyphRecord>{{65, 16, 32, 8}}));
 
-    // A count far beyond the data reads what is there; a negative one reads none.
-    for (const auto& [count, glyphs] : {std::pair{INT32_MAX, 2u}, {-1, 0u}}) {
+    // A count far beyond the data reads what is there and is damaged; so is
+    // a negative one, which reads nothing.
+    for (const auto& [count, glyphs] : {std::pair{INT32_MAX, 2u}, {-1, 0u}, {INT32_MIN, 0u}}) {
         Bytes b = kGoldenFont;
         encodeInt(count, b.data() + 18);
         EXPECT_EQ(parseFontFile(b).font.glyphs.size(), glyphs) << count;
+        EXPECT_EQ(parseFontFile(b).status, ParseStatus::damaged) << count;
     }
 }

@@ -110,11 +110,13 @@ TEST(MapFormat, CountsAreCheckedAgainstTheBytesLeft)
         {"tile count one too many", withInt(kGoldenMap, kTileCountAt, 2), ParseStatus::damaged, 0, 0},
         {"huge tile count", withInt(kGoldenMap, kTileCountAt, INT32_MAX), ParseStatus::damaged, 0, 0},
         {"huge enemy count", withInt(kGoldenMap, kEnemyCountAt, 0x10000000), ParseStatus::damaged, 0, 0},
-        {"negative enemy count", withInt(kGoldenMap, kEnemyCountAt, -1), ParseStatus::ok, 1, 0},
-        {"lowest enemy count", withInt(kGoldenMap, kEnemyCountAt, INT32_MIN), ParseStatus::ok, 1, 0},
-        // A negative tile count reads no tiles: the tile record is then taken
-        // for the enemy count (2) and the rest is too short for two enemies.
+        // No writer makes a negative count: it is refused like a huge one,
+        // never read as an empty list.
+        {"negative enemy count", withInt(kGoldenMap, kEnemyCountAt, -1), ParseStatus::damaged, 0, 0},
+        {"lowest enemy count", withInt(kGoldenMap, kEnemyCountAt, INT32_MIN), ParseStatus::damaged, 0, 0},
         {"negative tile count", withInt(kGoldenMap, kTileCountAt, -1), ParseStatus::damaged, 0, 0},
+        {"lowest tile count", withInt(kGoldenMap, kTileCountAt, INT32_MIN), ParseStatus::damaged, 0, 0},
+        {"no enemies", withInt(kGoldenMap, kEnemyCountAt, 0), ParseStatus::ok, 1, 0},
         {"bonus count is not checked", withInt(kGoldenMap, kBonusCountAt, -7), ParseStatus::ok, 1, 1},
     };
     for (const auto& c : cases) {

@@ -41,11 +41,12 @@ TEST(TilesetFormat, DamagedFilesAreRefusedAndEmptyCountsRead)
     };
     EXPECT_EQ(parseTilesetFile(withCount(3)).status, ParseStatus::damaged);
     EXPECT_EQ(parseTilesetFile(withCount(INT32_MAX)).status, ParseStatus::damaged);
-    for (int32_t none : {0, -1, INT32_MIN}) {
-        const TilesetParse parsed = parseTilesetFile(withCount(none));
-        EXPECT_EQ(parsed.status, ParseStatus::ok);
-        EXPECT_TRUE(parsed.tileset.entries.empty());
-    }
+    const TilesetParse none = parseTilesetFile(withCount(0));
+    EXPECT_EQ(none.status, ParseStatus::ok);
+    EXPECT_TRUE(none.tileset.entries.empty());
+    // No writer makes a negative count: refused like a huge one.
+    for (int32_t negative : {-1, INT32_MIN})
+        EXPECT_EQ(parseTilesetFile(withCount(negative)).status, ParseStatus::damaged) << negative;
 }
 
 TEST(TilesetFormat, LongPathsAreKeptWhole)

@@ -52,6 +52,11 @@ TEST(Datac, FailsWithAMessage)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("Couldn't write"));
 
+    run = datac({folder.path("set.txt"), folder.path("set.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Couldn't write " + folder.path("set.txt").toUtf8() + "! It is the source file."));
+    EXPECT_EQ(folder.read("set.txt"), "1");
+
     run = datac({folder.path("set.txt")});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("usage"));

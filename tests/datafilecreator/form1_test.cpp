@@ -142,6 +142,14 @@ TEST_F(Form1Test, UnwritableDestinationGivesAnErrorAndNoSuccess)
     EXPECT_EQ(messages.shown, QStringList{"Couldn't write " + folder.path("no/such/place.dat") + "!"});
 }
 
+TEST_F(Form1Test, DestinationThatIsTheSourceIsRefusedAndTheSourceKept)
+{
+    folder.write("src.txt", "1,2,3");
+    create(folder.path("src.txt"), folder.path("./src.txt"));
+    EXPECT_EQ(messages.shown, QStringList{"Couldn't write " + folder.path("./src.txt") + "! It is the source file."});
+    EXPECT_EQ(folder.read("src.txt"), "1,2,3");
+}
+
 TEST_F(Form1Test, AFailedWriteIsReportedAndKeepsTheOldDestination)
 {
     folder.write("src.txt", "1,2,3");

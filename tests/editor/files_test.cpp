@@ -8,10 +8,13 @@
 #include "support/write_faults/save_failures.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -236,6 +239,13 @@ TEST_F(FilesTest, FilesTheEditorCannotHoldAreRefusedAndChangeNothing)
     cut.resize(cut.size() - 2);
     files.push_back({"cut short", cut});
     files.push_back({"three bytes", {'P', 'M', 'L'}});
+    // No writer makes a negative count: refused like one the bytes cannot hold.
+    std::vector<uint8_t> negativeTiles = pomrel::writeMapFile({});
+    pomrel::encodeInt(INT32_MIN, negativeTiles.data() + negativeTiles.size() - 12);
+    files.push_back({"negative tile count", negativeTiles});
+    std::vector<uint8_t> negativeEnemies = pomrel::writeMapFile({});
+    pomrel::encodeInt(-1, negativeEnemies.data() + negativeEnemies.size() - 4);
+    files.push_back({"negative enemy count", negativeEnemies});
 
     for (const auto& [why, bytes] : files) {
         ASSERT_TRUE(pomrel::writeFileBytes("bad.map", bytes));
@@ -285,6 +295,18 @@ TEST_F(FilesTest, SavingOverALongerFileLeavesOnlyTheNewMap)
 {
     ASSERT_TRUE(pomrel::writeFileBytes("over.map", std::vector<uint8_t>(500, 0x55)));
     EXPECT_EQ(save("over.map"), startDocumentBytes());
+}
+
+// Saved as a link, the map goes to the file the link names; the link stays.
+TEST_F(FilesTest, SavingAsALinkWritesTheFileItNames)
+{
+    ASSERT_TRUE(pomrel::writeFileBytes("real.MAP", std::vector<uint8_t>(500, 0x55)));
+    ASSERT_EQ(::symlink("real.MAP", "link.MAP"), 0);
+
+    EXPECT_EQ(save("link.MAP"), startDocumentBytes());
+
+    EXPECT_TRUE(QFileInfo("link.MAP").isSymLink());
+    EXPECT_EQ(pomrel::readFileBytes("real.MAP"), startDocumentBytes());
 }
 
 TEST_F(FilesTest, AFailedSaveIsReportedAndKeepsTheOldFile)

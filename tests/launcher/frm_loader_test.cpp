@@ -258,6 +258,7 @@ int errorOf(const SaveFailure& failure)
     switch (failure.point) {
     case WRITE_FAULT_CREATE:
     case WRITE_FAULT_MID_FILE:
+    case WRITE_FAULT_IN_PLACE_NO_SPACE:
         return ENOSPC;
     case WRITE_FAULT_NONE:
         return EACCES;

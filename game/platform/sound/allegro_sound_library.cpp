@@ -1,6 +1,7 @@
 #include "allegro_sound_library.h"
 
 #include "common/encoding.h"
+#include "platform/game_files.h"
 #include "platform/memory_packfile.h"
 
 #include <allegro.h>
@@ -110,7 +111,7 @@ namespace {
 // reaches the library, whose loader would wait forever on a FIFO.
 SAMPLE* loadSampleFile(const char* fileName)
 {
-    const auto bytes = pomrel::readFileInside(fileName, pomrel::kDefaultReadLimit);
+    const auto bytes = readGameFile(fileName, pomrel::kDefaultReadLimit);
     if (!bytes)
         return nullptr;
     PACKFILE* f = openMemoryPackfile(*bytes);
@@ -213,7 +214,7 @@ SongHandle AllegroSoundLibrary::loadSong(const char* fileName)
     }
     // Decoding takes a while; the pump goes on meanwhile.
     // Song names come from stage maps, which players share.
-    auto bytes = pomrel::readFileInside(fileName, pomrel::kDefaultReadLimit);
+    auto bytes = readGameFile(fileName, pomrel::kDefaultReadLimit);
     if (!bytes)
         return SongHandle::none;
     auto song = ModuleSong::fromBytes(*bytes);

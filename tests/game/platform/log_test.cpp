@@ -56,6 +56,25 @@ TEST_F(LogTest, CutsLongLinesAtNinetyNineCharactersIndentationIncluded)
     EXPECT_EQ(readFile("pomrel.log"), "   " + std::string(96, 'x') + "\r\n" + "   " + std::string(96, 'y') + "\r\n");
 }
 
+// A stage-set title with a line end or a terminal escape in it must neither
+// forge a log line nor reach the terminal that shows the log.
+TEST_F(LogTest, ControlBytesAreWrittenAsVisibleEscapes)
+{
+    Logger log;
+    log.openLog("pomrel.log");
+    log.setLogEnabled(true);
+    log.writeLog("Loading StageSet: A\r\nPOMREL is starting up\x1B[2J\tB\x7F\x01 DATA\\X.STG \xE9");
+    // An escape that would pass the 99 characters is left out whole.
+    const std::string filled(95, 'x');
+    log.setIndent(1);
+    log.writeLog((filled + "\x1B").c_str());
+    log.writeLog((filled + "\n").c_str());
+    const std::string expected =
+        "Loading StageSet: A\\r\\nPOMREL is starting up\\x1B[2J\\tB\\x7F\\x01 DATA\\X.STG \xE9\r\n" +
+        (" " + filled + "\r\n") + (" " + filled + "\\n\r\n");
+    EXPECT_EQ(readFile("pomrel.log"), expected);
+}
+
 TEST_F(LogTest, LaterRunsAppendToTheSameFileInAnyCase)
 {
     std::ofstream("POMREL.LOG");

@@ -13,10 +13,17 @@ struct SaveFailure {
 };
 
 // A full disk at the file's creation or in the middle of its bytes, a failed
-// flush, a failed rename; and a file the user made read-only.
+// flush, a failed rename; a file the user made read-only; and, in a folder
+// that refuses new names (where the file is written in place), a full disk
+// or an I/O error in the middle of its bytes.
 inline constexpr SaveFailure kSaveFailures[] = {
-    {"create", WRITE_FAULT_CREATE}, {"mid-file", WRITE_FAULT_MID_FILE}, {"flush", WRITE_FAULT_FLUSH},
-    {"rename", WRITE_FAULT_RENAME}, {"read-only", WRITE_FAULT_NONE},
+    {"create", WRITE_FAULT_CREATE},
+    {"mid-file", WRITE_FAULT_MID_FILE},
+    {"flush", WRITE_FAULT_FLUSH},
+    {"rename", WRITE_FAULT_RENAME},
+    {"read-only", WRITE_FAULT_NONE},
+    {"in-place mid-file full disk", WRITE_FAULT_IN_PLACE_NO_SPACE},
+    {"in-place mid-file I/O error", WRITE_FAULT_IN_PLACE_IO},
 };
 
 // Arms one failure for saves of the file `path` names, under whatever path a

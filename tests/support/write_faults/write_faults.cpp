@@ -19,6 +19,8 @@ struct Fault {
     // Files opened for writing under a matching path, for the write and flush faults.
     std::set<int> files;
     bool halfWritten = false;
+    // An in-place fault has failed its one write.
+    bool spent = false;
 };
 
 std::mutex faultLock;
@@ -49,6 +51,12 @@ Function next(const char* name)
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
+bool refusesNewNames(WriteFaultPoint point)
+{
+    return point == WRITE_FAULT_FOLDER_REFUSES || point == WRITE_FAULT_IN_PLACE_NO_SPACE ||
+           point == WRITE_FAULT_IN_PLACE_IO;
+}
+
 bool writesTo(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
 // Decides for an open for writing; -1 with errno set when it must fail.
@@ -64,7 +72,7 @@ int beforeOpen(const char* path, int flags)
         errno = ENOSPC;
         return -1;
     }
-    if (f.point == WRITE_FAULT_FOLDER_REFUSES) {
+    if (refusesNewNames(f.point)) {
         errno = EACCES;
         return -1;
     }
@@ -93,6 +101,24 @@ bool armedFile(int fd, WriteFaultPoint point)
     return f.point == point && f.files.count(fd) != 0;
 }
 
+// The error an in-place write into `fd` fails with now, or 0 when it goes
+// through; `store` is set to the part it may store first.
+int inPlaceWriteError(int fd, size_t size, size_t& store)
+{
+    std::lock_guard lock(faultLock);
+    Fault& f = fault();
+    const bool inPlace = f.point == WRITE_FAULT_IN_PLACE_NO_SPACE || f.point == WRITE_FAULT_IN_PLACE_IO;
+    if (!inPlace || f.spent || size == 0 || f.files.count(fd) == 0)
+        return 0;
+    if (!f.halfWritten && size > 1) {
+        f.halfWritten = true;
+        store = size / 2;
+        return 0;
+    }
+    f.spent = true;
+    return f.point == WRITE_FAULT_IN_PLACE_NO_SPACE ? ENOSPC : EIO;
+}
+
 } // namespace
 
 extern "C" {
@@ -105,6 +131,7 @@ void armWriteFault(WriteFaultPoint point, const char* pathPart)
     f.pathPart = pathPart ? pathPart : "";
     f.files.clear();
     f.halfWritten = false;
+    f.spent = false;
 }
 
 int open(const char* path, int flags, ...)
@@ -135,7 +162,12 @@ ssize_t write(int fd, const void* data, size_t size)
         errno = ENOSPC;
         return -1;
     }
-    return real(fd, data, size);
+    size_t store = size;
+    if (const int error = inPlaceWriteError(fd, size, store)) {
+        errno = error;
+        return -1;
+    }
+    return real(fd, data, store);
 }
 
 int fsync(int fd)

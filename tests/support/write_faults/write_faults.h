@@ -20,6 +20,12 @@ enum WriteFaultPoint {
     WRITE_FAULT_FLUSH,
     // The rename that puts the new file in place fails (EIO).
     WRITE_FAULT_RENAME,
+    // The folder refuses new names, as above, so the file is written in
+    // place; the first write into it stores half of its bytes and the next
+    // one fails once: with ENOSPC (a full disk, whose room the file already
+    // held stays usable) or with EIO. Later writes go through.
+    WRITE_FAULT_IN_PLACE_NO_SPACE,
+    WRITE_FAULT_IN_PLACE_IO,
 };
 
 // Arms the fault for files whose path contains `pathPart` (any file when it

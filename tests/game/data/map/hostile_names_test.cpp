@@ -1,7 +1,8 @@
 // Names read from data files (a stage set's maps, a map's tileset and
 // backdrop, a tileset's pictures and animations, a demo's map) reach only
 // regular files inside the game folder. Every hostile name is refused exactly
-// as a missing file is: same result, same boxes, same log lines.
+// as a missing file is: same result, same boxes, same log lines, but for one
+// more line that tells the name and why it was refused.
 #include "support/file_bytes.h"
 #include "support/game/map_fixture.h"
 
@@ -13,7 +14,9 @@
 #include "data/tile_defs.h"
 #include "play/demo_files.h"
 #include "play/play_globals.h"
+#include "resources/animation.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -108,10 +111,11 @@ protected:
     {
         const fs::path in = loader.folder.empty() ? fs::path(".") : fs::path(loader.folder);
         const std::string ext = loader.extension;
-        if (fs::exists(in / ("GOOD" + ext)))
+        if (fs::is_symlink(in / ("LINK" + ext)))
             return; // shared with a loader before
         fs::create_directories(in);
-        writeFile(in / ("GOOD" + ext), loader.goodFile);
+        if (!fs::exists(in / ("GOOD" + ext)))
+            writeFile(in / ("GOOD" + ext), loader.goodFile);
         writeFile(fs::path(outside) / ("OUT" + ext), loader.goodFile);
         fs::create_symlink(fs::path(outside) / ("OUT" + ext), in / ("LINK" + ext));
         fs::create_symlink("/dev/zero", in / ("ZERO" + ext));
@@ -119,7 +123,12 @@ protected:
         fs::create_directories(in / ("DIR" + ext));
     }
 
-    std::vector<std::string> hostileNames(const Loader& loader) const
+    struct Hostile {
+        std::string name;
+        const char* reason;
+    };
+
+    std::vector<Hostile> hostileNames(const Loader& loader) const
     {
         const std::string ext = loader.extension;
         std::string up = "..\\";
@@ -128,17 +137,22 @@ protected:
                 up += "..\\";
         if (!loader.folder.empty())
             up += "..\\";
+        const char* outsideFolder = "outside its folder";
+        const char* notRegular = "not a regular file";
+        // Behind a folder the game puts in front ("DATA\\" + name) an
+        // absolute name is just a missing file in that folder.
+        const char* absolute = loader.folder.empty() ? outsideFolder : nullptr;
         return {
-            outside + "/OUT" + ext,                                     // absolute
-            up + fs::path(outside).filename().string() + "\\OUT" + ext, // up and out
-            "\\dev\\zero",                                              // absolute, Windows style
-            "..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\zero",            // up to a device
-            "..\\..\\..\\..\\..\\..\\etc\\hostname",
-            "C:\\OUT" + ext, // drive letter
-            "LINK" + ext,    // link out of the folder
-            "ZERO" + ext,    // link to a device
-            "FIFO" + ext,
-            "DIR" + ext,
+            {outside + "/OUT" + ext, absolute},                                          // absolute
+            {up + fs::path(outside).filename().string() + "\\OUT" + ext, outsideFolder}, // up and out
+            {"\\dev\\zero", absolute},                                                   // absolute, Windows style
+            {"..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\zero", outsideFolder},            // up to a device
+            {"..\\..\\..\\..\\..\\..\\etc\\hostname", outsideFolder},
+            {"C:\\OUT" + ext, outsideFolder}, // drive letter
+            {"LINK" + ext, outsideFolder},    // link out of the folder
+            {"ZERO" + ext, outsideFolder},    // link to a device
+            {"FIFO" + ext, notRegular},
+            {"DIR" + ext, notRegular},
         };
     }
 
@@ -211,7 +225,59 @@ TEST_F(HostileNames, AreRefusedLikeAMissingFileByEveryLoader)
         ASSERT_TRUE(run(loader, "GOOD" + loader.extension).loaded) << loader.label << ": a good name loads";
         const Outcome missing = run(loader, "MISSING" + loader.extension);
         ASSERT_FALSE(missing.loaded) << loader.label;
-        for (const std::string& name : hostileNames(loader))
-            EXPECT_EQ(run(loader, name), missing) << loader.label << " with " << name;
+        for (const auto& [name, reason] : hostileNames(loader)) {
+            Outcome refused = run(loader, name);
+            const auto told = std::find_if(refused.log.begin(), refused.log.end(), [](const std::string& line) {
+                return line.find("Refused file ") != std::string::npos;
+            });
+            if (reason) {
+                ASSERT_NE(told, refused.log.end()) << loader.label << " with " << name;
+                EXPECT_TRUE(told->ends_with("<name>: " + std::string(reason))) << *told;
+                refused.log.erase(told);
+            }
+            EXPECT_EQ(refused, missing) << loader.label << " with " << name;
+        }
     }
+}
+
+// Players keep the game's data on another disk through links: the game's own
+// folders may lead anywhere, and the names read from data files still stay
+// inside the folder they are looked up in, wherever it lies.
+TEST_F(HostileNames, TheGamesOwnFoldersMayBeLinksToAnywhere)
+{
+    MapFile m = basicMap();
+    m.backgroundName = "GOOD.BMP";
+    writeMap("GOOD.MAP", m);
+    writeData("CUP.ANM", kAnimation);
+    StageSetFile set;
+    set.groups = {{"G", {"GOOD.MAP"}}};
+    set.stageCount = 1;
+    writeData("S.STG", writeStageSet(set));
+    for (const char* folder : {"DATA", "BITMAP"}) {
+        fs::rename(folder, fs::path(outside) / folder);
+        fs::create_directory_symlink(fs::path(outside) / folder, folder);
+    }
+    // A map beside the linked folder, not in it.
+    writeFile(fs::path(outside) / "ESCAPE.MAP", writeMapFile(m));
+    fs::create_symlink(fs::path(outside) / "ESCAPE.MAP", "DATA/ESCAPE.MAP");
+
+    EXPECT_TRUE(loadStageSet("S.STG"));
+    EXPECT_STREQ(mapNames[0], "Basic");
+    ASSERT_TRUE(loadMap("GOOD.MAP"));
+    EXPECT_EQ(currentMap.tileDefCount, 1);
+    EXPECT_EQ(getpixel(currentMap.background, 0, 0), makecol(0, 0, 255));
+    AnimationList cups;
+    EXPECT_TRUE(cups.loadAnimation("DATA\\CUP.ANM"));
+    cups.freeAnimationList();
+    const auto lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("Refused") != std::string::npos; }),
+              0);
+
+    fs::remove("pomrel.log");
+    EXPECT_FALSE(loadMap("ESCAPE.MAP"));
+    const auto refusal = logLines();
+    EXPECT_EQ(refusal,
+              (std::vector<std::string>{"Loading Map: ESCAPE.MAP", " Refused file DATA\\ESCAPE.MAP: outside its folder",
+                                        " Unable to load map!"}));
 }

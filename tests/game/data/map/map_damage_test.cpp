@@ -99,13 +99,16 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         {"tile count one too many", patched(fullBytes, tileCountAt(full), 3), false, {}},
         {"huge tile count", patched(fullBytes, tileCountAt(full), INT32_MAX), false, {}},
         {"huge enemy count", patched(fullBytes, enemyCountAt(full), 0x7FFFFFF), false, {}},
-        {"negative tile count", patched(emptyBytes, tileCountAt(basicMap()), -1), true,
+        // Refused like a huge count, never read as an empty list.
+        {"negative tile count", patched(emptyBytes, tileCountAt(basicMap()), -1), false, {}},
+        {"lowest tile count", patched(fullBytes, tileCountAt(full), INT32_MIN), false, {}},
+        {"lowest enemy count", patched(fullBytes, enemyCountAt(full), INT32_MIN), false, {}},
+        {"no tiles", emptyBytes, true,
          [] {
              EXPECT_EQ(currentMap.mapTileCount, 0);
              EXPECT_EQ(currentMap.bonuses, nullptr);
+             EXPECT_TRUE(currentMap.enemyRecords.empty());
          }},
-        {"lowest enemy count", patched(emptyBytes, enemyCountAt(basicMap()), INT32_MIN), true,
-         [] { EXPECT_TRUE(currentMap.enemyRecords.empty()); }},
         {"more bonuses than the stored count", patched(fullBytes, tileCountAt(full) + 4, 0), true,
          [] {
              EXPECT_EQ(currentMap.bonusCount, 2);
@@ -170,7 +173,8 @@ TEST_F(MapTest, DamagedTilesetsAreTreatedAsMissing)
     const TileDef* kept = currentMap.tileDefs.get();
 
     const Bytes good = writeTilesetFile({{{"X.BMP", "", 16, 16}, {"Y.BMP", "", 8, 8}}});
-    const Bytes cases[] = {patched(good, 0, INT32_MAX), patched(good, 0, 3), cut(good, good.size() - 2), Bytes{}};
+    const Bytes cases[] = {patched(good, 0, INT32_MAX), patched(good, 0, 3),        patched(good, 0, -4),
+                           patched(good, 0, INT32_MIN), cut(good, good.size() - 2), Bytes{}};
     for (const Bytes& bytes : cases) {
         boxes.clear();
         writeData("T.TSET", bytes);
@@ -182,9 +186,8 @@ TEST_F(MapTest, DamagedTilesetsAreTreatedAsMissing)
         EXPECT_EQ(logger.indent, 0);
     }
 
-    // A count of 0 or less reads an empty tileset: every tile then stands
-    // without its entry.
-    writeData("T.TSET", patched(good, 0, -4));
+    // A count of 0 reads an empty tileset: every tile then stands without its entry.
+    writeData("T.TSET", patched(good, 0, 0));
     EXPECT_TRUE(loadTileDefs("T.TSET"));
     EXPECT_EQ(currentMap.tileDefCount, 0);
 }

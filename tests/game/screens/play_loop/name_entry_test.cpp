@@ -211,7 +211,7 @@ TEST_F(NameEntry, AFailedReplacementKeepsTheOldDemo)
         EXPECT_EQ(fileBytes("DEMOS/S.PDM"), old);
         EXPECT_EQ(demoFiles(), std::vector<std::string>{"S.PDM"});
     }
-    EXPECT_EQ(soundsOf(SND_DIE), 5);
+    EXPECT_EQ(soundsOf(SND_DIE), int(std::size(kSaveFailures)));
 }
 
 TEST_F(NameEntry, TheSavedCounterStopsAtItsCap)
