@@ -56,7 +56,8 @@ phase "unit tests" --after build ctest --test-dir build --output-on-failure --no
 # which must not compete with each other for a loaded machine.
 phase "whole-program tests" --after build ctest --test-dir build --output-on-failure --no-tests=error -LE unit
 # A newcomer's first steps on a copy of the checkout: ./run.sh, the launcher,
-# one game, then the unit tests in the tree that game was played in.
+# one game, then the unit tests in the tree that game was played in, and a
+# rebuild after changed sources that keeps the files a player replaced.
 phase "README path" tests/e2e/readme_path/play_then_test.sh
 phase "sanitizer build" sanitizer_build
 phase "sanitizer unit tests" --after "sanitizer build" sanitizer_unit_tests
