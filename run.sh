@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-cmake -S . -B build -G Ninja
+tools/configure_build.sh
 cmake --build build --target game_folder -j "${POMREL_JOBS:-$(nproc)}"
 cd build/pomrel
 exec ./Pomrel

@@ -1,21 +1,27 @@
 // What one redraw of the map editor's view costs on the largest map it
 // takes, 2047 x 2047 cells, every cell holding a tile and every third an
 // enemy, scrolled to the middle: the window's redraw as the user gets it
-// (drawing the visible cells and showing the view), and for comparison the
-// same picture drawn by visiting every cell of the map.
+// (drawing the visible cells and painting the view in the shown window), and
+// for comparison the same picture drawn by visiting every cell of the map.
+// The redraw counts the view's paints: one per redraw, or the benchmark
+// measured a window that shows nothing.
 #include "form1.h"
 #include "map_drawing.h"
 #include "map_view.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -52,6 +58,32 @@ std::string writeTileset(const QTemporaryDir& folder)
     return name;
 }
 
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    int64_t paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Shows the window and waits until the platform lets it paint.
+bool showAndWaitForExposure(QWidget& window)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
 struct LargestMap {
     LargestMap()
     {
@@ -72,25 +104,43 @@ struct LargestMap {
         }
         form.HScroll1->setValue(1000);
         form.VScroll1->setValue(1000);
+        shown = showAndWaitForExposure(form);
+        form.picMap->installEventFilter(&paintCounter);
     }
 
     QTemporaryDir folder;
     Form1 form;
+    PaintCounter paintCounter;
+    bool shown = false;
 };
+
+// Made at its first use and freed before the application object is.
+std::unique_ptr<LargestMap> theLargestMap;
 
 LargestMap& largestMap()
 {
-    static LargestMap map;
-    return map;
+    if (!theLargestMap)
+        theLargestMap = std::make_unique<LargestMap>();
+    return *theLargestMap;
 }
 
 void BM_RedrawOfTheWindow(benchmark::State& state)
 {
-    Form1& form = largestMap().form;
+    LargestMap& map = largestMap();
+    if (!map.shown) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    Form1& form = map.form;
+    const int64_t paintsBefore = map.paintCounter.paints;
     for (auto _ : state) {
         form.drawMap();
         benchmark::DoNotOptimize(form.picMap->image().constBits());
     }
+    const double paints = double(map.paintCounter.paints - paintsBefore);
+    state.counters["paintsPerRedraw"] = paints / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (paints == 0)
+        state.SkipWithError("the redraws painted nothing");
 }
 BENCHMARK(BM_RedrawOfTheWindow)->Unit(benchmark::kMillisecond);
 
@@ -110,11 +160,12 @@ BENCHMARK(BM_DrawingEveryCell)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The window is never shown; no display is needed.
+    // Without a display the window is shown and painted off screen.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theLargestMap.reset();
     return 0;
 }

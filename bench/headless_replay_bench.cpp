@@ -1,9 +1,14 @@
-// Headless replay speed: whole attempts on every stage of the installed
-// stage sets, played by the game's own step without display, timer or
-// frames, from the map load to the attempt's end. Two records per stage: the
-// ball left alone until the clock runs out (the longest attempt a stage
-// has), and the ball rolling right until it clears the stage or is lost.
-// Reported as logic steps per second, map load included.
+// Headless replay speed: every stage of the installed stage sets played to
+// its clear by the steering script kept beside its map source
+// (assets/maps/<map>.steer, read when the benchmark starts, so a stage and
+// its script changed together are measured as they are). The game's own step
+// runs without display, timer or frames, from the map load to the clear.
+// Reported as logic steps per second, map load included, and the steps the
+// clear takes; a script that no longer clears its stage is reported as an
+// error, not timed.
+#include "steering_script.h"
+#include "text_source.h"
+
 #include "data/stage_set.h"
 #include "play/headless_play.h"
 #include "play/play_globals.h"
@@ -20,20 +25,27 @@
 
 namespace {
 
-void replay(benchmark::State& state, std::string mapFile, uint8_t steering)
+void replayToClear(benchmark::State& state, const std::string& mapFile)
 {
-    const std::vector<uint8_t> record(kInputRecordSize, steering);
+    std::vector<uint8_t> steering;
+    try {
+        steering = assets::readStageSteering(ASSET_MAPS_DIR, mapFile);
+    } catch (const assets::SourceError& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     int64_t steps = 0;
     for (auto _ : state) {
-        const AttemptResult result = replayAttempt(mapFile, record);
-        if (!result.started) {
-            state.SkipWithError("the map does not load");
+        const AttemptResult result = replayAttempt(mapFile, steering);
+        if (result.end != AttemptEnd::cleared) {
+            state.SkipWithError(result.started ? "the steering script does not clear the stage"
+                                               : "the map does not load");
             return;
         }
         steps += result.steps;
     }
     state.SetItemsProcessed(steps);
-    state.counters["stepsPerAttempt"] = double(steps) / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["stepsToClear"] = double(steps) / double(std::max<int64_t>(1, state.iterations()));
 }
 
 } // namespace
@@ -49,8 +61,7 @@ int main(int argc, char** argv)
             continue;
         for (int32_t i = 0; i < stageCount; ++i) {
             const std::string map = mapFiles[i];
-            benchmark::RegisterBenchmark(("replay/still/" + map).c_str(), replay, map, uint8_t(STEER_NONE));
-            benchmark::RegisterBenchmark(("replay/right/" + map).c_str(), replay, map, uint8_t(STEER_RIGHT));
+            benchmark::RegisterBenchmark(("replay/clear/" + map).c_str(), replayToClear, map);
         }
     }
     benchmark::Initialize(&argc, argv);

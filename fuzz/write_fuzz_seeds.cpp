@@ -10,6 +10,7 @@
 #include "common/statistics_format.h"
 #include "common/tileset_format.h"
 #include "common/unlock_format.h"
+#include "tests/support/bmp_bytes.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,32 @@ void seedDataSources()
     seed("data_source", "items.txt", "10, 20 ,30\r\n\"$Hello, world\"\r&H7FFF,&O17,-1e3\n$say \"hi\"\n\"#unclosed");
 }
 
+// Pictures of every kind the check lets through, so that the loader's
+// compressed, bit-field and old-header paths are reached from the start.
+void seedPictures()
+{
+    using namespace bmp_bytes;
+    // RLE: a run, an absolute block, a skip, ends of line and the end mark.
+    const Bytes rle8{3, 7, 0, 3, 1, 2, 3, 0, 0, 0, 0, 2, 1, 1, 2, 9, 0, 1};
+    const Bytes rle4{4, 0x12, 0, 3, 0x45, 0x60, 0, 0, 0, 2, 1, 1, 1, 0x30, 0, 1};
+    seed("bmp_check", "rle8.bmp", bmp(6, 4, 8, 1, rle8));
+    seed("bmp_check", "rle4.bmp", bmp(8, 4, 4, 2, rle4));
+    // 5-6-5 and 8-8-8 bit fields.
+    Bytes fields16 = bmp(5, 3, 16, 3);
+    put(fields16, 54, 0xF800);
+    put(fields16, 58, 0x07E0);
+    put(fields16, 62, 0x001F);
+    seed("bmp_check", "fields16.bmp", fields16);
+    Bytes fields32 = bmp(5, 3, 32, 3);
+    put(fields32, 54, 0xFF0000);
+    put(fields32, 58, 0x00FF00);
+    put(fields32, 62, 0x0000FF);
+    seed("bmp_check", "fields32.bmp", fields32);
+    for (uint16_t bits : {1, 4, 16, 24})
+        seed("bmp_check", "plain" + std::to_string(bits) + ".bmp", bmp(7, 3, bits));
+    seed("bmp_check", "os2.bmp", os2(7, 3, 8));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,5 +153,6 @@ int main(int argc, char** argv)
     seedSmallFiles();
     seedFonts();
     seedDataSources();
+    seedPictures();
     return ok ? 0 : 1;
 }

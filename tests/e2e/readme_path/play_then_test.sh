@@ -3,7 +3,8 @@
 # builds the game folder and shows the launcher, "Launch Pomrel" starts a
 # game build, the game is left through the main menu's Exit, and then the
 # unit tests are built and run in the same tree, with everything that play
-# left in build/pomrel/ (and a demo, unlocks and the extra set besides).
+# left in build/pomrel/ (and a demo, unlocks and the extra set besides), and
+# last a rebuild after changed sources keeps the files a player replaced.
 # The copy keeps the files of this run away from the checkout's own build/.
 # Usage: play_then_test.sh [work folder]   (default: build-readme-path/,
 # removed when everything passed)
@@ -41,8 +42,11 @@ head -c 144 /dev/zero >"$game_folder/DATA/UNLOCK/DEFAULT.STG"
 
 cd "$checkout"
 cmake --build build -j "$jobs" >"$work/build.log" 2>&1 || fail "building the tests failed (see $work/build.log)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -L unit ||
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" -L unit ||
   fail "the unit tests failed in the tree the game was played in (kept in $work)"
+# Last, as it changes sources of the copy: what the README says of a rebuild.
+"$root/tests/e2e/readme_path/rebuild_keeps_own_files.sh" "$checkout" ||
+  fail "a rebuild did not keep the player's files (kept in $work)"
 cd "$root"
 rm -rf "$work"
-echo "ok: launcher, one game and the unit tests in one tree"
+echo "ok: launcher, one game, the unit tests and a rebuild in one tree"
