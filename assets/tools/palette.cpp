@@ -39,28 +39,24 @@ constexpr int rampEntry(int ramp, int shade) { return rampFirst(ramp) + (kRamps[
 constexpr int kGreyFirst = 5; // grey1..grey15
 
 // Dimmed screens draw black at 50 % over the picture, and 8-bit builds show
-// the result as the nearest palette entry. The dark half of a ramp halves
-// into the ramp itself, but its light shades drop to muted tones that no
-// ramp holds, and without these they would turn grey. So each family of
-// light colours the backdrops use (skies, ice, sand, sunsets, dusk) gets
-// the tones its shades fall to at half brightness: hue, saturation and
-// value, the brightest channel. The pictures never pick these themselves,
-// or their own halves would need covering in turn.
-struct DimTone {
-    double hue, saturation, value;
-};
-constexpr DimTone kDimTones[] = {
-    {24, 0.50, 0.47},  {24, 0.34, 0.48},                                        // peach
-    {44, 0.50, 0.47},  {44, 0.34, 0.48},  {44, 0.20, 0.48},                     // sand, cream
-    {0, 0.72, 0.46},   {0, 0.61, 0.46},   {0, 0.50, 0.47},                      // sunset glow
-    {188, 0.50, 0.47}, {188, 0.34, 0.48}, {188, 0.20, 0.48},                    // glints, ice
-    {208, 0.58, 0.46}, {208, 0.44, 0.47}, {208, 0.31, 0.48}, {208, 0.19, 0.48}, // sky
-    {230, 0.58, 0.46}, {230, 0.44, 0.47}, {230, 0.31, 0.48}, {230, 0.19, 0.48}, // high sky, snow
-    {280, 0.50, 0.47}, {280, 0.34, 0.48}, {280, 0.20, 0.48},                    // dusk
-    {330, 0.50, 0.47}, {330, 0.34, 0.48}, {330, 0.20, 0.48},                    // pink light
+// the result as the entry the graphics library finds nearest, by a measure
+// that weighs green far above blue. The half of a colour often has no entry
+// of its hue and saturation: light colours halve into muted tones no ramp
+// holds, and some dark blues and violets fall between shades where the
+// measure prefers a neighbour of another hue. A dimmed sky would turn grey,
+// an orange mauve. So each colour listed here, one the backdrops use a lot,
+// gets its half as an entry of its own, exactly where the 8-bit table looks
+// for it. The list is what the dimmed-colour test needs, and that test names
+// any backdrop colour still missing; with these the palette is full, so a
+// new backdrop may have to trade an entry. The pictures never pick these
+// themselves, or their own halves would need entries in turn.
+constexpr const char* kHalvedColours[] = {
+    "blue14",  "sand12",  "blue9",  "red10",  "gold10", "sky10",  "brown9",  "blue11", "violet2",
+    "sand10",  "indigo2", "brown8", "blue2",  "sky4",   "brown6", "sky2",    "sky14",  "orange12",
+    "orange9", "blue12",  "blue13", "grey11", "sky13",  "sand9",  "brown10",
 };
 constexpr int kDimFirst = rampFirst(kRampCount);
-constexpr int kDimCount = int(std::size(kDimTones));
+constexpr int kDimCount = int(std::size(kHalvedColours));
 constexpr int kExtraFirst = kDimFirst + kDimCount;
 
 struct Extra {
@@ -105,12 +101,14 @@ Rgb fromHsl(double h, double s, double l)
     return {channel(r + m), channel(g + m), channel(b + m)};
 }
 
-Rgb fromHsv(double h, double s, double v)
+// The colour the 8-bit translucency table looks for when it draws black at
+// 50 % over `c`: it holds the palette at six bits a channel and halves
+// each, rounding down. Written back at eight bits, in the middle of that
+// six-bit step.
+Rgb halfAsTheTableSeesIt(Rgb c)
 {
-    // The same colour in lightness terms.
-    double l = v * (1 - s / 2);
-    double sl = (l <= 0 || l >= 1) ? 0 : (v - l) / std::min(l, 1 - l);
-    return fromHsl(h, sl, l);
+    auto half = [](uint8_t v) { return static_cast<uint8_t>(v / 8 * 4 + 2); };
+    return {half(c.r), half(c.g), half(c.b)};
 }
 
 std::array<Rgb, kPaletteSize> buildPalette()
@@ -132,8 +130,12 @@ std::array<Rgb, kPaletteSize> buildPalette()
         }
     }
     int i = kDimFirst;
-    for (const DimTone& t : kDimTones)
-        p[i++] = fromHsv(t.hue, t.saturation, t.value);
+    for (const char* name : kHalvedColours) {
+        const std::optional<uint8_t> source = namedColour(name);
+        if (!source || *source >= kDimFirst)
+            throw std::logic_error(std::string("no ramp colour ") + name + " to halve");
+        p[i++] = halfAsTheTableSeesIt(p[*source]);
+    }
     for (const Extra& e : kExtras)
         p[i++] = e.colour;
     return p;
