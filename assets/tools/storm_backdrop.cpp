@@ -109,10 +109,10 @@ void sea(Painter& p)
         // near by, and crests some forty pixels long.
         double row = 400 * std::log(1.5 + 0.1 * (y - kHorizon));
         double swell = periodicNoise2d(x, row, kW, 76, 3, 8);
-        if (swell > 0.68)
-            c = mix(c, Rgb{176, 192, 204}, std::min(1.0, (swell - 0.68) * 14));
-        else if (swell > 0.58)
-            c = mix(c, Rgb{62, 88, 100}, 0.6);
+        if (swell > 0.72)
+            c = mix(c, Rgb{150, 172, 186}, std::min(1.0, (swell - 0.72) * 12));
+        else if (swell > 0.6)
+            c = mix(c, Rgb{58, 84, 96}, 0.6);
         c = mix(c, kFlash, 0.3 * flashAt(x, kHorizon - (y - kHorizon)));
         return true;
     });
