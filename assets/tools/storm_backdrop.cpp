@@ -2,8 +2,8 @@
 
 #include "scenery.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace assets {
 namespace {
@@ -113,6 +113,7 @@ void sea(Painter& p)
             c = mix(c, Rgb{150, 172, 186}, std::min(1.0, (swell - 0.72) * 12));
         else if (swell > 0.6)
             c = mix(c, Rgb{58, 84, 96}, 0.6);
+        // The flash, mirrored in the water.
         c = mix(c, kFlash, 0.3 * flashAt(x, kHorizon - (y - kHorizon)));
         return true;
     });

@@ -6,13 +6,14 @@
 #include "colour_measures.h"
 #include "installed_data.h"
 
+#include "maps/map_layout.h"
+
 #include "common/map_format.h"
 #include "common/tileset_format.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -94,19 +95,15 @@ double lostShare(const Histogram& piece, const Histogram& ground)
     return counted ? double(lost) / counted : 0;
 }
 
-// The entry of a tileset named like a map legend names tiles: its picture
-// is NAME.BMP or ends in _NAME.BMP.
+// The picture of the tileset's entry that maps name `name`.
 std::string entryPicture(const pomrel::TilesetFile& tileset, const std::string& name)
 {
-    for (const pomrel::TilesetEntry& e : tileset.entries) {
-        std::string file = e.bitmapPath.substr(e.bitmapPath.find_last_of('\\') + 1);
-        std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-        if (file == name + ".BMP" || (file.size() > name.size() + 5 &&
-                                      file.compare(file.size() - name.size() - 5, std::string::npos, "_" + name + ".BMP") == 0))
-            return e.bitmapPath;
+    const std::vector<int> entries = assets::tilesetEntriesNamed(tileset, name);
+    if (entries.size() != 1) {
+        ADD_FAILURE() << "no single tile named " << name;
+        return {};
     }
-    ADD_FAILURE() << "no tile named " << name;
-    return {};
+    return tileset.entries[size_t(entries.front())].bitmapPath;
 }
 
 } // namespace
