@@ -89,7 +89,7 @@ constexpr const char* kHalvedColours[] = {
     "blue11",   "blue12",  "blue13",   "violet2",  "indigo2", "brown8",   "blue2",    "sky14",    "sky4",
     "orange9",  "sky2",    "brown6",   "blue14",   "brown9",  "cyan9",    "sand14",   "gold13",   "violet11",
     "gold8",    "lime3",   "violet13", "sand11",   "pink13",  "red13",    "sky11",    "orange13", "sand9",
-    "red11",    "navy",    "sky15",    "gold6",    "orange3", "red14",    "grey11",   "gold4",    "green9",
+    "red11",    "grey3",   "sky15",    "gold6",    "orange3", "red14",    "grey11",   "gold4",    "green9",
     "teal5",    "red1",    "cyan5",    "cyan7",    "cream",   "sand2",    "violet10", "indigo9",  "yellow",
     "cyan12",   "green11", "green13",  "sand4",    "gold2",   "orange11", "orange8",  "sky0",     "blue10",
     "gold9",    "sky9",    "blue8",    "sky12",    "sky8",    "indigo0",  "orange10", "red12",    "grey13",

@@ -80,7 +80,9 @@ TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHueAndSaturation)
     // the name (its channels spread by 24 or more), within 10 degrees of its
     // hue; and where it is not near black (its brightest channel 40 or
     // more), within 0.12 of its saturation. Darker halves fall between the
-    // table's six-bit steps, where hue and saturation mean little. Colours
+    // table's six-bit steps, where hue and saturation mean little; but a grey
+    // half (channels within 8) stays grey however dark, its entry's channels
+    // within 12 of each other, or a dark sky turns brown. Colours
     // covering fewer than 100 pixels of a backdrop (a glint, a speck) are
     // left out; they are gone in the dithering anyway.
     for (const std::string& file : filesIn("BITMAP\\BG")) {
@@ -104,6 +106,9 @@ TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHueAndSaturation)
             }
             if (std::max({half.r, half.g, half.b}) >= 40) {
                 EXPECT_NEAR(saturation(shown), saturation(half), 0.12);
+            }
+            if (chroma(half) < 8) {
+                EXPECT_LE(chroma(shown), 12.0);
             }
         }
     }
