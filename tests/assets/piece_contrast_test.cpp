@@ -53,11 +53,12 @@ Histogram pictureColours(const std::string& path)
 Histogram tilePieceColours(const std::string& path)
 {
     const StoredBitmap bmp = readStoredBitmap(path);
+    const int width = std::min(bmp.width, 16);
     int rows = 0;
     while (rows < std::min(bmp.height, 16) &&
-           std::count(bmp.pixels.begin() + rows * bmp.width, bmp.pixels.begin() + rows * bmp.width + 16, 0) > 0)
+           std::count(bmp.pixels.begin() + rows * bmp.width, bmp.pixels.begin() + rows * bmp.width + width, 0) > 0)
         ++rows;
-    return cellColours(bmp, 16, rows);
+    return cellColours(bmp, width, rows);
 }
 
 // The share of the piece's lighter pixels whose colour the ground is full
@@ -149,9 +150,11 @@ TEST(PieceContrast, BallGoldCupSpikesAndSpringsStandOutFromEveryLook)
         };
         // At least two thirds of every piece differ at a glance from all
         // that is common around it.
-        for (const Case& c : cases)
+        for (const Case& c : cases) {
+            EXPECT_FALSE(c.colours.empty()) << c.piece << " of " << tilesetName;
             for (const auto& [groundName, ground] : c.grounds)
                 EXPECT_LE(lostShare(c.colours, *ground), 1.0 / 3)
                     << c.piece << " against the " << groundName << " of " << tilesetName << " over " << backdropName;
+        }
     }
 }
