@@ -1,85 +1,15 @@
 #include "backdrops.h"
 
-#include "painter.h"
+#include "group_backdrops.h"
+#include "scenery.h"
 
 #include <cmath>
 
 namespace assets {
 namespace {
 
-constexpr int kW = 320;
-constexpr int kH = 240;
-constexpr double kPi = 3.14159265358979323846;
-
-// Stars: single pixels of white or grey in the band [y0, y1).
-void scatterStars(IndexedImage& img, uint32_t seed, int count, int y0, int y1)
-{
-    Dice dice(seed);
-    for (int i = 0; i < count; ++i) {
-        int x = dice.range(0, kW - 1), y = dice.range(y0, y1 - 1);
-        double b = dice.unit();
-        img.set(x, y, b > 0.85 ? kWhite : (b > 0.5 ? *namedColour("grey12") : *namedColour("grey8")));
-        if (b > 0.97) {
-            img.set((x + 1) % kW, y, *namedColour("grey10"));
-            img.set((x + kW - 1) % kW, y, *namedColour("grey10"));
-            img.set(x, y - 1, *namedColour("grey10"));
-            img.set(x, y + 1, *namedColour("grey10"));
-        }
-    }
-}
-
-// A ridge: everything below `height(x)` takes a colour from `shade`
-// (given the depth below the ridge line).
-template <class Height, class Shade>
-void ridge(Painter& p, Height height, Shade shade)
-{
-    for (int x = 0; x < kW; ++x) {
-        double h = height(x);
-        for (int y = std::max(0, int(std::ceil(h))); y < kH; ++y)
-            p.plot(x, y, shade(x, y - h));
-    }
-}
-
-void cloud(Painter& p, Dice& dice, double cx, double cy, double size, Rgb light, Rgb shadow)
-{
-    int puffs = 5 + dice.range(0, 3);
-    for (int i = 0; i < puffs; ++i) {
-        double ox = (i - puffs / 2.0) * size * 0.55 + dice.unit() * size * 0.3;
-        double oy = -std::sin(double(i) / (puffs - 1) * kPi) * size * 0.45;
-        double r = size * (0.45 + 0.25 * dice.unit());
-        p.fillCircle(cx + ox, cy + oy + 2, r, shadow, true);
-        p.fillCircle(cx + ox, cy + oy, r * 0.92, light, true);
-    }
-}
-
-void palm(Painter& p, double baseX, double baseY, double height, double lean)
-{
-    const Rgb trunk{120, 80, 40}, trunkDark{80, 50, 25}, leaf{40, 150, 60}, leafDark{20, 90, 40};
-    double topX = baseX + lean, topY = baseY - height;
-    for (int i = 0; i <= int(height); ++i) {
-        double t = i / height;
-        double x = baseX + lean * t * t;
-        double y = baseY - i;
-        p.plotWrapped(int(x), int(y), (i / 3) % 2 ? trunk : trunkDark);
-        p.plotWrapped(int(x) + 1, int(y), trunk);
-        p.plotWrapped(int(x) + 2, int(y), trunkDark);
-    }
-    for (int f = 0; f < 6; ++f) {
-        double angle = kPi * (0.05 + f / 5.0 * 0.9);
-        double dir = std::cos(angle) > 0 ? 1 : -1;
-        double len = 16 + 4 * std::sin(f * 1.7);
-        for (int i = 0; i < int(len); ++i) {
-            double t = i / len;
-            double x = topX + 1 + std::cos(angle) * i;
-            double y = topY - std::sin(angle) * i * 0.6 + t * t * 10;
-            p.plotWrapped(int(x), int(y), leaf);
-            p.plotWrapped(int(x), int(y) + 1, leafDark);
-            if (t > 0.2 && t < 0.8)
-                p.plotWrapped(int(x + dir), int(y) + 2, leafDark);
-        }
-    }
-    p.fillCircle(topX + 1, topY + 1, 2.2, Rgb{90, 60, 30}, true);
-}
+constexpr int kW = kBackdropWidth;
+constexpr int kH = kBackdropHeight;
 
 IndexedImage helpBackdrop()
 {
@@ -334,10 +264,11 @@ IndexedImage creditsBackdrop()
 std::vector<NamedPicture> drawBackdrops()
 {
     return {
-        {"BITMAP/BG/BG01.BMP", helpBackdrop()}, {"BITMAP/BG/BG02.BMP", tropicalBackdrop()},
-        {"BITMAP/BG/BG03.BMP", menuBackdrop()}, {"BITMAP/BG/BG04.BMP", nameEntryBackdrop()},
-        {"BITMAP/BG/BG05.BMP", caveBackdrop()}, {"BITMAP/BG/BG06.BMP", desertBackdrop()},
-        {"BITMAP/BG/BG08.BMP", iceBackdrop()},  {"BITMAP/BG/BGCRED.BMP", creditsBackdrop()},
+        {"BITMAP/BG/BG01.BMP", helpBackdrop()},      {"BITMAP/BG/BG02.BMP", tropicalBackdrop()},
+        {"BITMAP/BG/BG03.BMP", menuBackdrop()},      {"BITMAP/BG/BG04.BMP", nameEntryBackdrop()},
+        {"BITMAP/BG/BG05.BMP", caveBackdrop()},      {"BITMAP/BG/BG06.BMP", desertBackdrop()},
+        {"BITMAP/BG/BG07.BMP", stormBackdrop()},     {"BITMAP/BG/BG08.BMP", iceBackdrop()},
+        {"BITMAP/BG/BG09.BMP", lastLightBackdrop()}, {"BITMAP/BG/BGCRED.BMP", creditsBackdrop()},
     };
 }
 

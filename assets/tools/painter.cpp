@@ -127,4 +127,32 @@ double periodicNoise(double x, int period, uint32_t seed, int octaves)
     return total / weight;
 }
 
+double periodicNoise2d(double x, double y, int period, uint32_t seed, int octaves, int cells)
+{
+    auto knot = [](uint32_t seed, int i, int j) {
+        uint32_t h = seed * 0x9E3779B1u ^ uint32_t(i) * 0x85EBCA77u ^ uint32_t(j) * 0xC2B2AE3Du;
+        return Dice(h).unit();
+    };
+    double total = 0, weight = 0, amplitude = 1;
+    int knots = cells;
+    for (int o = 0; o < octaves; ++o) {
+        const double cell = double(period) / knots;
+        double px = x / cell, py = y / cell;
+        px -= std::floor(px / knots) * knots;
+        int i = int(std::floor(px)), j = int(std::floor(py));
+        double fx = px - i, fy = py - j;
+        fx = fx * fx * (3 - 2 * fx);
+        fy = fy * fy * (3 - 2 * fy);
+        const uint32_t s = seed * 31u + uint32_t(o) * 977u;
+        const int i1 = (i + 1) % knots;
+        double top = knot(s, i, j) + (knot(s, i1, j) - knot(s, i, j)) * fx;
+        double bottom = knot(s, i, j + 1) + (knot(s, i1, j + 1) - knot(s, i, j + 1)) * fx;
+        total += amplitude * (top + (bottom - top) * fy);
+        weight += amplitude;
+        amplitude *= 0.5;
+        knots *= 2;
+    }
+    return total / weight;
+}
+
 } // namespace assets

@@ -57,5 +57,9 @@ private:
 // Smooth periodic noise in 0..1 along x with the given period in pixels,
 // for skylines and dunes that join up when the picture repeats.
 double periodicNoise(double x, int period, uint32_t seed, int octaves = 3);
+// The same over the plane, for clouds and surf: periodic along x, with
+// `cells` square cells across the period in the first octave (as high
+// along y as they are wide) and twice as many in each further one.
+double periodicNoise2d(double x, double y, int period, uint32_t seed, int octaves = 3, int cells = 4);
 
 } // namespace assets

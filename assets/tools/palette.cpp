@@ -1,7 +1,9 @@
 #include "palette.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -10,57 +12,90 @@
 namespace assets {
 namespace {
 
+// The shades a ramp holds, bit s for shade s.
+constexpr uint16_t shadeSpan(int first, int last)
+{
+    uint16_t m = 0;
+    for (int s = first; s <= last; ++s)
+        m = uint16_t(m | 1u << s);
+    return m;
+}
+constexpr uint16_t without(uint16_t shades, std::initializer_list<int> left)
+{
+    for (int s : left)
+        shades = uint16_t(shades & ~(1u << s));
+    return shades;
+}
+constexpr uint16_t kAllShades = shadeSpan(0, kRampShades - 1);
+
 struct Ramp {
     const char* name;
     double hue;        // degrees
     double saturation; // 0..1
-    // Coarse ramps, little used by the art, keep only the odd shades; an
-    // even shade name gives the next lighter one.
-    bool coarse = false;
+    // The shades no picture uses are left out, and their entries hold the
+    // dimmed tones below instead; a picture wanting one adds it back here
+    // and gives up one of those.
+    uint16_t shades = kAllShades;
 };
 
 // Enough hues for the stage themes, the sprites and the sunset; the ramps
-// the backdrops use have 16 shades so that dithered gradients stay smooth.
+// the backdrops use most keep every shade so that dithered gradients stay
+// smooth.
 constexpr Ramp kRamps[] = {
-    {"red", 0, 0.80},         {"orange", 24, 0.85},  {"brown", 28, 0.45},       {"sand", 38, 0.55},  {"gold", 48, 0.90},
-    {"lime", 80, 0.65, true}, {"green", 120, 0.60},  {"teal", 165, 0.60, true}, {"cyan", 188, 0.75}, {"sky", 205, 0.70},
-    {"blue", 228, 0.70},      {"indigo", 250, 0.55}, {"violet", 280, 0.55},     {"pink", 330, 0.70},
+    {"red", 0, 0.80, shadeSpan(1, 14)},
+    {"orange", 24, 0.85, shadeSpan(3, 15)},
+    {"brown", 28, 0.45, shadeSpan(1, 14)},
+    {"sand", 38, 0.55, shadeSpan(2, 14)},
+    {"gold", 48, 0.90, without(shadeSpan(2, 15), {3, 5})},
+    {"lime", 80, 0.65, without(shadeSpan(3, 13), {4, 6, 7, 8, 9, 10, 12})},
+    {"green", 120, 0.60, without(shadeSpan(1, 13), {10, 12})},
+    {"teal", 165, 0.60, without(shadeSpan(1, 9), {2, 4, 6, 7, 8})},
+    {"cyan", 188, 0.75, without(kAllShades, {2, 3, 6, 11, 13, 14})},
+    {"sky", 205, 0.70},
+    {"blue", 228, 0.70},
+    {"indigo", 250, 0.55, without(shadeSpan(0, 13), {8, 10})},
+    {"violet", 280, 0.55, without(shadeSpan(0, 14), {12})},
+    {"pink", 330, 0.70, without(shadeSpan(0, 13), {2, 3, 7, 10, 11, 12})},
 };
 constexpr int kRampCount = sizeof(kRamps) / sizeof(kRamps[0]);
-constexpr int entriesOf(const Ramp& r) { return r.coarse ? kRampShades / 2 : kRampShades; }
+constexpr bool holds(const Ramp& r, int shade) { return shade >= 0 && shade < kRampShades && (r.shades >> shade & 1); }
+constexpr int shadesBelow(const Ramp& r, int shade) { return std::popcount(unsigned(r.shades & ((1u << shade) - 1))); }
 constexpr int rampFirst(int ramp)
 {
     int first = 20; // after black, white, yellow, grey and grey1..grey15
     for (int i = 0; i < ramp; ++i)
-        first += entriesOf(kRamps[i]);
+        first += std::popcount(unsigned(kRamps[i].shades));
     return first;
 }
-constexpr int rampEntry(int ramp, int shade) { return rampFirst(ramp) + (kRamps[ramp].coarse ? shade / 2 : shade); }
+constexpr int rampEntry(int ramp, int shade) { return rampFirst(ramp) + shadesBelow(kRamps[ramp], shade); }
 constexpr int kGreyFirst = 5; // grey1..grey15
 
 // Dimmed screens draw black at 50 % over the picture, and 8-bit builds show
-// the result as the nearest palette entry. The dark half of a ramp halves
-// into the ramp itself, but its light shades drop to muted tones that no
-// ramp holds, and without these they would turn grey. So each family of
-// light colours the backdrops use (skies, ice, sand, sunsets, dusk) gets
-// the tones its shades fall to at half brightness: hue, saturation and
-// value, the brightest channel. The pictures never pick these themselves,
-// or their own halves would need covering in turn.
-struct DimTone {
-    double hue, saturation, value;
-};
-constexpr DimTone kDimTones[] = {
-    {24, 0.50, 0.47},  {24, 0.34, 0.48},                                        // peach
-    {44, 0.50, 0.47},  {44, 0.34, 0.48},  {44, 0.20, 0.48},                     // sand, cream
-    {0, 0.72, 0.46},   {0, 0.61, 0.46},   {0, 0.50, 0.47},                      // sunset glow
-    {188, 0.50, 0.47}, {188, 0.34, 0.48}, {188, 0.20, 0.48},                    // glints, ice
-    {208, 0.58, 0.46}, {208, 0.44, 0.47}, {208, 0.31, 0.48}, {208, 0.19, 0.48}, // sky
-    {230, 0.58, 0.46}, {230, 0.44, 0.47}, {230, 0.31, 0.48}, {230, 0.19, 0.48}, // high sky, snow
-    {280, 0.50, 0.47}, {280, 0.34, 0.48}, {280, 0.20, 0.48},                    // dusk
-    {330, 0.50, 0.47}, {330, 0.34, 0.48}, {330, 0.20, 0.48},                    // pink light
+// the result as the entry the graphics library finds nearest, by a measure
+// that weighs green far above blue. The half of a colour often has no entry
+// of its hue and saturation: light colours halve into muted tones no ramp
+// holds, and some dark blues and violets fall between shades where the
+// measure prefers a neighbour of another hue. A dimmed sky would turn grey,
+// an orange mauve. So each colour listed here gets its half as an entry of
+// its own, exactly where the 8-bit table looks for it. The backdrops' colours
+// come first (the dimmed-colour test holds them to tight bounds and names any
+// still missing); the rest keep sprites and tiles in their colours on the
+// pause screen, under the boxes and through the fades. The palette is full:
+// a new colour to halve takes the entry of one that needs it less, or of a
+// shade a ramp leaves out. The pictures never pick these entries themselves,
+// or their own halves would need entries in turn.
+constexpr const char* kHalvedColours[] = {
+    "violet14", "brown10", "gold10",   "orange12", "red10",   "pink5",    "sky13",    "sand12",   "orange4",
+    "blue11",   "blue12",  "blue13",   "violet2",  "indigo2", "brown8",   "blue2",    "sky14",    "sky4",
+    "orange9",  "sky2",    "brown6",   "blue14",   "brown9",  "cyan9",    "sand14",   "gold13",   "violet11",
+    "gold8",    "lime3",   "violet13", "sand11",   "pink13",  "red13",    "sky11",    "orange13", "sand9",
+    "red11",    "grey3",   "sky15",    "gold6",    "orange3", "red14",    "grey11",   "gold4",    "green9",
+    "teal5",    "red1",    "cyan5",    "cyan7",    "cream",   "sand2",    "violet10", "indigo9",  "yellow",
+    "cyan12",   "green11", "green13",  "sand4",    "gold2",   "orange11", "orange8",  "sky0",     "blue10",
+    "gold9",    "sky9",    "blue8",    "sky12",    "sky8",    "indigo0",  "orange10", "red12",    "grey13",
 };
 constexpr int kDimFirst = rampFirst(kRampCount);
-constexpr int kDimCount = int(std::size(kDimTones));
+constexpr int kDimCount = int(std::size(kHalvedColours));
 constexpr int kExtraFirst = kDimFirst + kDimCount;
 
 struct Extra {
@@ -105,12 +140,14 @@ Rgb fromHsl(double h, double s, double l)
     return {channel(r + m), channel(g + m), channel(b + m)};
 }
 
-Rgb fromHsv(double h, double s, double v)
+// The colour the 8-bit translucency table looks for when it draws black at
+// 50 % over `c`: it holds the palette at six bits a channel and halves
+// each, rounding down. Written back at eight bits, in the middle of that
+// six-bit step.
+Rgb halfAsTheTableSeesIt(Rgb c)
 {
-    // The same colour in lightness terms.
-    double l = v * (1 - s / 2);
-    double sl = (l <= 0 || l >= 1) ? 0 : (v - l) / std::min(l, 1 - l);
-    return fromHsl(h, sl, l);
+    auto half = [](uint8_t v) { return static_cast<uint8_t>(v / 8 * 4 + 2); };
+    return {half(c.r), half(c.g), half(c.b)};
 }
 
 std::array<Rgb, kPaletteSize> buildPalette()
@@ -126,16 +163,22 @@ std::array<Rgb, kPaletteSize> buildPalette()
         p[kGreyFirst + k - 1] = {v, v, v};
     }
     for (int r = 0; r < kRampCount; ++r) {
-        for (int i = kRamps[r].coarse ? 1 : 0; i < kRampShades; i += kRamps[r].coarse ? 2 : 1) {
+        for (int i = 0; i < kRampShades; ++i) {
+            if (!holds(kRamps[r], i))
+                continue;
             double l = 0.06 + 0.88 * i / (kRampShades - 1);
             p[rampEntry(r, i)] = fromHsl(kRamps[r].hue, kRamps[r].saturation, l);
         }
     }
+    for (int e = 0; e < int(std::size(kExtras)); ++e)
+        p[size_t(kExtraFirst + e)] = kExtras[e].colour;
     int i = kDimFirst;
-    for (const DimTone& t : kDimTones)
-        p[i++] = fromHsv(t.hue, t.saturation, t.value);
-    for (const Extra& e : kExtras)
-        p[i++] = e.colour;
+    for (const char* name : kHalvedColours) {
+        const std::optional<uint8_t> source = namedColour(name);
+        if (!source || (*source >= kDimFirst && *source < kExtraFirst))
+            throw std::logic_error(std::string("no colour ") + name + " to halve");
+        p[size_t(i++)] = halfAsTheTableSeesIt(p[*source]);
+    }
     return p;
 }
 
@@ -194,24 +237,9 @@ std::optional<uint8_t> namedColour(std::string_view name)
         return std::nullopt;
     for (int r = 0; r < kRampCount; ++r) {
         if (base == kRamps[r].name)
-            return static_cast<uint8_t>(rampEntry(r, shade));
+            return holds(kRamps[r], shade) ? std::optional(static_cast<uint8_t>(rampEntry(r, shade))) : std::nullopt;
     }
     return std::nullopt;
-}
-
-uint8_t rampColour(std::string_view ramp, int shade)
-{
-    shade = std::clamp(shade, 0, kRampShades - 1);
-    if (ramp == "grey") {
-        if (shade == 0)
-            return kBlack;
-        return static_cast<uint8_t>(kGreyFirst + std::min(shade, 15) - 1);
-    }
-    for (int r = 0; r < kRampCount; ++r) {
-        if (ramp == kRamps[r].name)
-            return static_cast<uint8_t>(rampEntry(r, shade));
-    }
-    throw std::invalid_argument("unknown colour ramp " + std::string(ramp));
 }
 
 uint8_t nearestColour(Rgb c)

@@ -24,8 +24,8 @@ inline constexpr uint8_t kWhite = 2;
 inline constexpr uint8_t kYellow = 3;
 inline constexpr uint8_t kGrey = 4;
 
-// Hue ramps of 16 shades each, dark (0) to light (15), named "red0".."red15"
-// (two little-used ramps hold every other shade under the same 16 names).
+// Hue ramps of up to 16 shades, dark (0) to light (15), named "red1",
+// "red2" and so on; each ramp leaves out the shades no picture needs.
 inline constexpr int kRampShades = 16;
 
 const std::array<Rgb, kPaletteSize>& gamePalette();
@@ -34,9 +34,6 @@ const std::array<Rgb, kPaletteSize>& gamePalette();
 // "yellow", "grey", "grey1".."grey15" (17 steps apart), "<ramp><shade>"
 // such as "green9", and the extra colours "cream", "navy" and "azure".
 std::optional<uint8_t> namedColour(std::string_view name);
-
-// The ramp's entry for a shade clamped into 0..15.
-uint8_t rampColour(std::string_view ramp, int shade);
 
 // The opaque entry closest to `c` (never index 0).
 uint8_t nearestColour(Rgb c);

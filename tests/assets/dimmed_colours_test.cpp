@@ -1,7 +1,8 @@
 // 8-bit builds dim a screen by drawing black at 50 % through the
 // translucency table, which shows each blend as the nearest palette entry.
 // The palette must hold, near half of every colour a backdrop uses, an entry
-// of the same hue: without one a dimmed sky turns grey.
+// of the same hue and saturation: without one a dimmed sky turns grey and
+// an orange turns mauve.
 #include "installed_data.h"
 
 #include "common/paths.h"
@@ -42,6 +43,13 @@ double hueDegrees(Colour c)
     return h * 60;
 }
 
+// As a share of the brightest channel, so that halving keeps it.
+double saturation(Colour c)
+{
+    const double hi = std::max({c.r, c.g, c.b});
+    return hi > 0 ? chroma(c) / hi : 0;
+}
+
 double hueDistance(Colour a, Colour b)
 {
     // A grey has no hue: as far off as can be.
@@ -55,7 +63,7 @@ double distance(Colour a, Colour b) { return std::hypot(a.r - b.r, a.g - b.g, a.
 
 } // namespace
 
-TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHue)
+TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHueAndSaturation)
 {
     // The table as the game builds it, over the ball sheet's palette.
     PALETTE pal;
@@ -68,10 +76,15 @@ TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHue)
     const StoredBitmap ball = readStoredBitmap("BITMAP\\GENERAL\\POMREL.BMP");
 
     // Bounds: the blend's entry lies within 36 of the true half (of 441, the
-    // length of the colour cube's diagonal) and, where the half has a hue
-    // worth the name (its channels spread by 30 or more), within 25 degrees
-    // of it. Colours covering fewer than 100 pixels of a backdrop (a glint,
-    // a speck) are left out; they are gone in the dithering anyway.
+    // length of the colour cube's diagonal); where the half has a hue worth
+    // the name (its channels spread by 24 or more), within 10 degrees of its
+    // hue; and where it is not near black (its brightest channel 40 or
+    // more), within 0.12 of its saturation. Darker halves fall between the
+    // table's six-bit steps, where hue and saturation mean little; but a grey
+    // half (channels within 8) stays grey however dark, its entry's channels
+    // within 12 of each other, or a dark sky turns brown. Colours
+    // covering fewer than 100 pixels of a backdrop (a glint, a speck) are
+    // left out; they are gone in the dithering anyway.
     for (const std::string& file : filesIn("BITMAP\\BG")) {
         const StoredBitmap bmp = readStoredBitmap("BITMAP\\BG\\" + file);
         std::map<int, int> uses;
@@ -88,8 +101,14 @@ TEST(DimmedColours, HalfOfEveryBackdropColourKeepsItsHue)
                          std::to_string(int(shown.r)) + ", " + std::to_string(int(shown.g)) + ", " +
                          std::to_string(int(shown.b)) + ")");
             EXPECT_LE(distance(half, shown), 36.0);
-            if (chroma(half) >= 30) {
-                EXPECT_LE(hueDistance(half, shown), 25.0);
+            if (chroma(half) >= 24) {
+                EXPECT_LE(hueDistance(half, shown), 10.0);
+            }
+            if (std::max({half.r, half.g, half.b}) >= 40) {
+                EXPECT_NEAR(saturation(shown), saturation(half), 0.12);
+            }
+            if (chroma(half) < 8) {
+                EXPECT_LE(chroma(shown), 12.0);
             }
         }
     }

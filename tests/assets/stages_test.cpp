@@ -16,6 +16,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace assets_test;
@@ -168,6 +169,20 @@ TEST(StageSets, TheDefaultSetShowsEveryKindOfTileAndEnemy)
         EXPECT_TRUE(tileKinds.count(kind)) << "tile kind " << kind;
     for (int32_t kind : {pomrel::ENEMY_HAPPY, pomrel::ENEMY_EVIL, pomrel::ENEMY_OTHER_BALL})
         EXPECT_TRUE(enemyKinds.count(kind)) << "enemy kind " << kind;
+}
+
+TEST(StageSets, EachGroupOfTheDefaultSetHasTilesAndABackdropOfItsOwn)
+{
+    // Groups tell each other apart by their look, not only by their songs.
+    const StageSet standard = readStageSet("DEFAULT.STG");
+    std::map<std::string, size_t> tilesetGroup, backdropGroup;
+    for (size_t i = 0; i < standard.mapFiles.size(); ++i) {
+        const pomrel::MapFile stored = parsedMap(standard.mapFiles[i]);
+        const size_t group = standard.mapGroups[i];
+        SCOPED_TRACE(standard.mapFiles[i] + " in " + standard.groupNames[group]);
+        EXPECT_EQ(tilesetGroup.emplace(stored.tilesetName, group).first->second, group) << stored.tilesetName;
+        EXPECT_EQ(backdropGroup.emplace(stored.backgroundName, group).first->second, group) << stored.backgroundName;
+    }
 }
 
 TEST(StageSets, StageTitlesFitTheStageListAndTheIntro)

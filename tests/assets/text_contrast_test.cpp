@@ -3,6 +3,7 @@
 // the text must stay dark enough for them to read: the contrast of white
 // against the band of the picture the text crosses, after any dimming that
 // screen applies, measured as the ratio of relative luminances.
+#include "colour_measures.h"
 #include "installed_data.h"
 
 #include "common/map_format.h"
@@ -16,12 +17,6 @@
 using namespace assets_test;
 
 namespace {
-
-double linear(int channel)
-{
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
 
 // Contrast of white against a luminance, 1 (none) to 21.
 double againstWhite(double luminance) { return 1.05 / (luminance + 0.05); }
@@ -51,7 +46,7 @@ Contrast measure(const Band& band)
                 g = g * 127 / 255;
                 b = b * 127 / 255;
             }
-            luminances.push_back(0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b));
+            luminances.push_back(relativeLuminance(r, g, b));
         }
     }
     if (luminances.empty())

@@ -30,25 +30,14 @@ std::string upper(std::string s)
     return s;
 }
 
-// The entry whose picture is named `name`, or ends in "_" + name.
 int findEntry(const pomrel::TilesetFile& tileset, const std::string& name, SourceLines& src)
 {
-    int found = -1;
-    for (size_t i = 0; i < tileset.entries.size(); ++i) {
-        std::string path = tileset.entries[i].bitmapPath;
-        std::replace(path.begin(), path.end(), '\\', '/');
-        std::string stem = upper(std::filesystem::path(path).stem().string());
-        std::string want = upper(name);
-        bool match = stem == want || (stem.size() > want.size() && stem.ends_with("_" + want));
-        if (!match)
-            continue;
-        if (found >= 0)
-            src.fail("tile name " + name + " matches two tileset entries");
-        found = int(i);
-    }
-    if (found < 0)
+    const std::vector<int> found = tilesetEntriesNamed(tileset, name);
+    if (found.size() > 1)
+        src.fail("tile name " + name + " matches two tileset entries");
+    if (found.empty())
         src.fail("the tileset has no tile named " + name);
-    return found;
+    return found.front();
 }
 
 Key readKey(const std::vector<std::string>& w, SourceLines& src)
@@ -148,6 +137,20 @@ void readLegendFile(const std::string& path, std::map<char, Key>& keys)
 }
 
 } // namespace
+
+std::vector<int> tilesetEntriesNamed(const pomrel::TilesetFile& tileset, const std::string& name)
+{
+    std::vector<int> found;
+    const std::string want = upper(name);
+    for (size_t i = 0; i < tileset.entries.size(); ++i) {
+        std::string path = tileset.entries[i].bitmapPath;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        const std::string stem = upper(std::filesystem::path(path).stem().string());
+        if (stem == want || (stem.size() > want.size() && stem.ends_with("_" + want)))
+            found.push_back(int(i));
+    }
+    return found;
+}
 
 CompiledMap readMapLayout(SourceLines& src, const std::string& folder,
                           const std::function<pomrel::TilesetFile(const std::string&)>& readTileset)

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace assets {
 
@@ -49,5 +50,9 @@ struct CompiledMap {
 // 20x15-cell view.
 CompiledMap readMapLayout(SourceLines& source, const std::string& folder,
                           const std::function<pomrel::TilesetFile(const std::string&)>& readTileset);
+
+// The entries a map's key can mean by the tile name `name` (see above);
+// a layout needs exactly one.
+std::vector<int> tilesetEntriesNamed(const pomrel::TilesetFile& tileset, const std::string& name);
 
 } // namespace assets
