@@ -3,12 +3,15 @@
 #include "support/platform/headless_platform.h"
 
 #include "common/map_format.h"
+#include "play/game_state.h"
 #include "play/object_death.h"
 #include "play/particles.h"
+#include "play/stage_clock.h"
 #include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -132,6 +135,21 @@ TEST_F(Death, EnemiesAndPlainObjectsBurst)
     plain.die();
     EXPECT_FALSE(plain.alive);
     EXPECT_EQ(dieSounds(), 2);
+}
+
+// A ball whose top stands exactly on the map's bottom edge is still in the
+// map; the smallest step further down loses it.
+TEST_F(Death, ABallFallsOutOnlyBelowTheMapsBottomEdge)
+{
+    const float bottom = float(currentMap.height * 16);
+    placeBall(50, bottom);
+    setGameState(STATE_PLAY);
+    checkFallenBall();
+    EXPECT_TRUE(ball.alive);
+    ball.y = std::nextafter(bottom, 2 * bottom);
+    checkFallenBall();
+    EXPECT_FALSE(ball.alive);
+    EXPECT_EQ(gameState.state, STATE_DYING);
 }
 
 TEST_F(Death, DeathIsSilentWithSoundEffectsOff)

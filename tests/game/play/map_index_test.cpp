@@ -159,6 +159,20 @@ TEST_F(MapIndex, ADeepStackAcrossCellsComesOnceInTableOrder)
     expectSameHits({{60, 60, 15, 14}, {40, 40, 40, 40}, {0, 0, 100, 100}});
 }
 
+// A kept answer belongs to the grid as it was: once a tile has moved and the
+// grid is built again, over the same table of the same size, the same probe
+// with the same memo finds the tile where it is now.
+TEST_F(MapIndex, AKeptAnswerIsNotUsedAfterATileHasMoved)
+{
+    placeTiles({{0, 160, 16, 16}, {64, 160, 16, 16}}, {true, true});
+    CellGrid::Memo memo;
+    const Rect probe{2, 150, 15, 14};
+    EXPECT_EQ(indexedHits(&Tile::body, probe, &memo), std::vector<int32_t>{0});
+    currentMap.mapTiles[0].top.x = currentMap.mapTiles[0].body.x = 160;
+    indexMap(currentMap);
+    EXPECT_EQ(indexedHits(&Tile::body, probe, &memo), std::vector<int32_t>{});
+}
+
 TEST_F(MapIndex, PickUpsNearTheBallAreFoundInTableOrder)
 {
     currentMap.bonusCount = 4;

@@ -12,6 +12,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 namespace {
 
 class ControlsTest : public LoopTest {
@@ -134,14 +136,18 @@ TEST_F(ControlsTest, HoldingConfirmPansAFreeCameraAndOtherwiseTheViewStaysOnTheB
 {
     pomrel::MapFile wide = floorMap("Alpha");
     wide.width = 40;
+    for (int32_t c = 20; c < 40; ++c)
+        wide.tiles.push_back(tileAt(c, kFloorRow));
     wide.startX = 400;
     startOn(wide);
     trainingMode = true;
     std::vector<int32_t> camX;
     std::vector<float> ballX;
+    std::vector<bool> ballAlive;
     controls = [&](InputSnapshot&) {
         camX.push_back(currentMap.camX);
         ballX.push_back(ball.x);
+        ballAlive.push_back(ball.alive);
     };
     // Without free look the view follows the ball while confirm is held.
     step({KEY_ENTER, KEY_RIGHT}, 3);
@@ -170,8 +176,10 @@ TEST_F(ControlsTest, HoldingConfirmPansAFreeCameraAndOtherwiseTheViewStaysOnTheB
     EXPECT_EQ(camX[59], 314);
     EXPECT_EQ(camX[60], 314);
     EXPECT_EQ(camX[61], 240);
-    // The arrows moved the camera, not the ball.
+    // The arrows moved the camera, not the ball, which rests on the floor
+    // all along and could have rolled.
     EXPECT_EQ(ballX[61], 400.0f);
+    EXPECT_TRUE(std::all_of(ballAlive.begin(), ballAlive.end(), [](bool alive) { return alive; }));
 }
 
 TEST_F(ControlsTest, TrainingRecordsTheSteeringThatAPlaybackRepeats)

@@ -28,6 +28,7 @@ protected:
         int32_t secondsLeft;
         float ballX;
         bool goldStillThere;
+        bool freeLook;
     };
 
     // Watches for the ball coming back after a death, pressing what `press`
@@ -46,7 +47,7 @@ protected:
             if (dead) {
                 dead = false;
                 lifeStarts.push_back({progress.lives, progress.goldTaken, progress.bonusesTaken, progress.secondsLeft,
-                                      ball.x, currentMap.bonuses && currentMap.bonuses[0].alive});
+                                      ball.x, currentMap.bonuses && currentMap.bonuses[0].alive, currentMap.freeLook});
             }
         };
     }
@@ -123,6 +124,7 @@ TEST_F(DeathsTest, TheClockRunsOutAfterItsSecondsWithTheSongHurriedForTheLastTen
     EXPECT_EQ(stats.playSeconds, 30);
 }
 
+// Free look, turned on while the ball falls, is off again in the new life.
 TEST_F(DeathsTest, ABallBelowTheMapDiesOnce)
 {
     // No floor under the start: the ball drops out of the map.
@@ -132,10 +134,18 @@ TEST_F(DeathsTest, ABallBelowTheMapDiesOnce)
     loadSet("TEST.STG", {{"Start", {"A.MAP"}}});
     trainingMode = true;
     ASSERT_TRUE(startGame(0));
-    watchLives([this](InputSnapshot& s) { s.keys[KEY_ESC] = !lifeStarts.empty(); });
+    bool freeLookSeen = false;
+    // Confirm starts held: released first, then pressed.
+    watchLives([&](InputSnapshot& s) {
+        s.keys[KEY_ENTER] = polls == 3;
+        freeLookSeen = freeLookSeen || currentMap.freeLook;
+        s.keys[KEY_ESC] = !lifeStarts.empty();
+    });
     EXPECT_EQ(runGame(), kPlayEnded);
 
+    EXPECT_TRUE(freeLookSeen);
     ASSERT_EQ(lifeStarts.size(), 1u);
+    EXPECT_FALSE(lifeStarts[0].freeLook);
     EXPECT_EQ(stats.ballsLost, 1);
     EXPECT_EQ(stats.deaths[deathsByOther], 1);
 }
