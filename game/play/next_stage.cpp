@@ -17,24 +17,24 @@ namespace {
 
 int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFiles))); }
 
+bool onDefaultSet() { return equalsIgnoreCase(stageSetFileName, "DEFAULT.STG"); }
+
 // The first game ever cleared, on the default set, with every stage's cup
-// taken in that game. A reward whose copy could not be made (superBall is
-// already set) is given again at every clear of the default set until the
-// copy exists: otherwise a full disk at that moment would lose it for good.
-bool earnsExtraStages()
-{
-    if (!equalsIgnoreCase(stageSetFileName, "DEFAULT.STG"))
-        return false;
-    if (stats.superBall != 0 && !extraStagesCopied())
-        return true;
-    return stats.gamesCleared == 0 && progress.cups == stageCount;
-}
+// taken in that game.
+bool earnsExtraStages() { return onDefaultSet() && stats.gamesCleared == 0 && progress.cups == stageCount; }
+
+// A reward earned before whose copy could not be made (a full disk at that
+// moment) is copied at a later clear of the default set, so that it is not
+// lost for good; that game earned nothing, so nothing congratulates it.
+bool owesExtraStageCopy() { return onDefaultSet() && stats.superBall != 0 && !extraStagesCopied(); }
 
 void finishStageSet()
 {
     if (earnsExtraStages()) {
         stats.superBall = 1;
         unlockExtraStages();
+    } else if (owesExtraStageCopy()) {
+        copyExtraStageSet();
     }
     countGameCleared();
     playSequences().ending();
