@@ -1,0 +1,141 @@
+#include "trace_step.h"
+
+#include "common/statistics_format.h"
+#include "data/map.h"
+#include "data/statistics.h"
+#include "platform/input_state.h"
+#include "platform/random_numbers.h"
+#include "play/ball.h"
+#include "play/counters_drawing.h"
+#include "play/game_state.h"
+#include "play/headless_play.h"
+#include "play/map_anims.h"
+#include "play/overlay_drawing.h"
+#include "play/particles.h"
+#include "play/play_globals.h"
+#include "play/play_step.h"
+#include "play/stage_enemies.h"
+#include "play/stage_start.h"
+#include "play/world_drawing.h"
+
+#include <allegro.h>
+
+#include <sstream>
+
+namespace {
+
+PlayControls controls;
+
+class Text {
+public:
+    template <typename... Values>
+    void line(const char* name, const Values&... values)
+    {
+        out << name;
+        ((out << ' ' << values), ...);
+        out << '\n';
+    }
+    void anim(const AnimPlayer& a)
+    {
+        line(" anim", a.binding, a.cellW, a.cellH, a.row, a.sequence, a.frame, a.ticksLeft, a.running);
+    }
+    void box(const Box& b) { line(" box", b.x, b.y, b.w, b.h, b.enabled); }
+    void object(const GameObject& o)
+    {
+        anim(o.anim);
+        line(" motion", o.x, o.y, o.falling, o.jumping, o.onGround, o.fallSpeed, o.maxFallSpeed, o.jumpSpeed, o.vx,
+             o.accel, o.maxSpeed, o.alive, o.name);
+        box(o.hurtBox);
+        box(o.groundBox);
+        box(o.bodyBox);
+        line(" ai", o.direction, o.lastTurnTile, o.aiFlag1, o.aiFlag2, o.aiFlag3, o.aiType, o.spawnDirection, o.spawnX,
+             o.spawnY, o.type);
+    }
+    std::ostringstream out = precise();
+
+private:
+    // Enough digits that two floats print alike only when they are equal.
+    static std::ostringstream precise()
+    {
+        std::ostringstream s;
+        s.precision(9);
+        return s;
+    }
+};
+
+} // namespace
+
+void seedTrace(uint32_t seed) { seedRandom(seed); }
+
+bool startTraceAttempt(const std::string& mapFile, bool steerByKeys)
+{
+    if (!startAttempt(mapFile))
+        return false;
+    controls = beginPlay();
+    if (steerByKeys)
+        inputMode = INPUT_PLAY;
+    return true;
+}
+
+bool stepTraceAttempt(const TraceInput& input)
+{
+    currentInput = InputSnapshot{};
+    currentInput.keys[KEY_LEFT] = input.left;
+    currentInput.keys[KEY_RIGHT] = input.right;
+    currentInput.keys[KEY_UP] = input.up;
+    currentInput.keys[KEY_DOWN] = input.down;
+    currentInput.keys[KEY_ENTER] = input.confirm;
+    currentInput.keys[KEY_ESC] = input.back;
+    currentInput.keys[KEY_F1] = input.notes;
+    currentInput.keys[KEY_SPACE] = input.pause;
+    if (inputMode == INPUT_PLAYBACK && inputIndex >= 0 && inputIndex < kInputRecordSize)
+        inputRecord[inputIndex] = input.steering;
+    const StepResult result = playStep(controls);
+    if (result == StepResult::goOn)
+        return false;
+    stageReady = false;
+    return true;
+}
+
+std::string traceState()
+{
+    Text t;
+    t.line("ball");
+    t.object(ball);
+    t.line("enemies", mapEnemyCount);
+    for (int32_t i = 0; mapEnemies && i < mapEnemyCount; ++i)
+        t.object(mapEnemies[i]);
+    t.line("tiles", currentMap.mapTileCount);
+    for (int32_t i = 0; i < currentMap.mapTileCount; ++i)
+        t.anim(shownTileAnim(currentMap, i));
+    t.line("bonuses", currentMap.bonusCount);
+    for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
+        t.line(" alive", currentMap.bonuses[i].alive);
+        t.anim(shownBonusAnim(currentMap, i));
+    }
+    for (const Particle& p : particles)
+        t.line("particle", p.x, p.y, p.vx, p.vy, p.ay, p.ax, int(p.colour.red), int(p.colour.green), int(p.colour.blue),
+               p.life, p.alive);
+    const Progress& p = progress;
+    t.line("progress", p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter, p.goldTaken,
+           p.cupFound);
+    const GameState& g = gameState;
+    t.line("gameState", g.state, g.counter, g.hurry, g.popupOn, g.popupSteps, g.popupX, g.popupY);
+    t.line("camera", currentMap.camX, currentMap.camY, currentMap.freeLook, currentMap.lockX, currentMap.lockY);
+    t.line("controls", controls.backHeld, controls.confirmHeld, controls.notesTimer, controls.pauseGuard);
+    t.line("modes", inputMode, trainingMode, quitRequested, stageClear, inputIndex, recordDelay);
+    for (int32_t v : randomState.table)
+        t.out << v << ' ';
+    t.line("random", randomState.front, randomState.rear);
+    for (uint8_t b : pomrel::writeStatisticsFile(stats))
+        t.out << int(b) << ' ';
+    t.line("stats");
+    return t.out.str();
+}
+
+void drawTraceFrame()
+{
+    drawWorld(currentMap);
+    drawCounters();
+    drawOverlay(gameState);
+}
