@@ -153,14 +153,15 @@ int main(int argc, char** argv)
             return 1;
         for (int32_t i = 0; i < steps || mode == "text"; ++i) {
             const bool ended = stepTraceAttempt(inputs.next());
-            if (mode == "text") {
-                if (i == steps) {
-                    std::fputs(traceState().c_str(), stdout);
-                    return 0;
-                }
-            } else {
-                printStep(i, ended);
+            if (mode == "text" && i == steps) {
+                std::fputs(traceState().c_str(), stdout);
+                return 0;
             }
+            // Drawn in either mode, so that the text run is the same run.
+            if (mode == "text")
+                frameHash();
+            else
+                printStep(i, ended);
             if (ended && !startTraceAttempt(map, byKeys))
                 return 1;
         }

@@ -35,9 +35,12 @@ public:
         ((out << ' ' << values), ...);
         out << '\n';
     }
+    // A binding's number depends on the addresses its pictures got when they
+    // were loaded; whether it is bound is what play sees, and the frame hash
+    // shows that it is bound to the right pictures.
     void anim(const AnimPlayer& a)
     {
-        line(" anim", a.binding, a.cellW, a.cellH, a.row, a.sequence, a.frame, a.ticksLeft, a.running);
+        line(" anim", a.binding >= 0, a.cellW, a.cellH, a.row, a.sequence, a.frame, a.ticksLeft, a.running);
     }
     void box(const Box& b) { line(" box", b.x, b.y, b.w, b.h, b.enabled); }
     void object(const GameObject& o)

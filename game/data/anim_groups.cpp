@@ -15,8 +15,8 @@ void AnimGroups::clear()
 {
     leaders.clear();
     groupOf.clear();
-    source = nullptr;
-    sourceCount = -1;
+    grouped = false;
+    version = 0;
 }
 
 int32_t AnimGroups::groupFor(const AnimPlayer& player)

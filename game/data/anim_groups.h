@@ -13,9 +13,10 @@
 class AnimGroups {
 public:
     // Groups the players of `count` items of `table`, each reached through
-    // `player`. Until clear() the members must only be stepped through step().
+    // `player`, at version `tableVersion` of the table. Until clear() the
+    // members must only be stepped through step().
     template <typename Item>
-    void group(const Item* table, int32_t count, const AnimPlayer Item::*player)
+    void group(const Item* table, int32_t count, const AnimPlayer Item::*player, uint64_t tableVersion)
     {
         clear();
         if (!table || count <= 0)
@@ -23,12 +24,12 @@ public:
         groupOf.resize(std::size_t(count));
         for (int32_t i = 0; i < count; ++i)
             groupOf[std::size_t(i)] = groupFor(table[i].*player);
-        source = table;
-        sourceCount = count;
+        grouped = true;
+        version = tableVersion;
     }
     void clear();
-    // Whether the groups stand for this table's players now.
-    bool standFor(const void* table, int32_t count) const { return table && table == source && count == sourceCount; }
+    // Whether the groups stand for the players of this version of the table.
+    bool standFor(uint64_t tableVersion) const { return grouped && version == tableVersion; }
     void step();
     // Member i's own player with its group's state.
     AnimPlayer shown(const AnimPlayer& own, int32_t i) const;
@@ -38,6 +39,6 @@ private:
 
     std::vector<AnimPlayer> leaders;
     std::vector<int32_t> groupOf;
-    const void* source = nullptr;
-    int32_t sourceCount = -1;
+    bool grouped = false;
+    uint64_t version = 0;
 };

@@ -26,6 +26,7 @@ void freeMap()
     // Counts that match the freed tables, so that nothing can walk them.
     currentMap.mapTileCount = 0;
     currentMap.bonusCount = 0;
+    currentMap.tablesChanged();
 
     logger.writeLog("Deleting BITMAP");
     for (BITMAP** b :

@@ -45,5 +45,6 @@ void Map::resetMap()
     std::memset(songName, 0, sizeof songName);
     std::memset(tilesetName, 0, sizeof tilesetName);
     std::memset(timeText, 0, sizeof timeText);
+    tablesChanged();
     initMap();
 }

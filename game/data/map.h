@@ -78,6 +78,11 @@ public:
     AnimGroups tileAnims;
     AnimGroups bonusAnims;
     CellGrid drawGrid;
+    // Of the tile and pick-up tables: taken anew at every change of them, so
+    // that the grids and the answers kept from them know when they are stale.
+    // It only ever grows, also across maps.
+    uint64_t tableVersion = 0;
+    void tablesChanged() { ++tableVersion; }
     // The enemies as the map file places them; a stage start builds play's
     // moving enemies from them (play/stage_enemies.h).
     std::vector<pomrel::EnemyRecord> enemyRecords;

@@ -25,7 +25,7 @@ void rebuild(CellGrid& grid, const Map& map, const Item* table, int32_t count, A
             if (area(table[i], a))
                 items.push_back({i, a});
     }
-    grid.build(items, widthPixels(map), heightPixels(map), table, count);
+    grid.build(items, widthPixels(map), heightPixels(map), map.tableVersion);
 }
 
 // A solid tile as the loader makes it: a one-pixel top line with the body
@@ -72,7 +72,7 @@ void refreshTileGrid(Map& map)
             items.push_back({i, areaOf(b.x, b.y, b.w, b.h), shared | exact | tile_tag::partBit(part)});
         }
     }
-    map.tileGrid.build(items, widthPixels(map), heightPixels(map), tiles, map.mapTileCount);
+    map.tileGrid.build(items, widthPixels(map), heightPixels(map), map.tableVersion);
 }
 
 void indexDrawnTiles(Map& map)
@@ -95,6 +95,7 @@ void refreshBonusGrid(Map& map)
 
 void indexMap(Map& map)
 {
+    map.tablesChanged();
     // New or changed tables: their players are their own until the stage starts.
     map.tileAnims.clear();
     map.bonusAnims.clear();

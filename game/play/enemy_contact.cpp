@@ -56,7 +56,7 @@ void push(Ball& b, const Enemy& enemy)
     b.x += step;
     b.vx = step * kPushSpeed;
     ++pushDepth;
-    const bool blocked = hitsTileBody(b.bodyBox, b);
+    const bool blocked = hitsTileBody(b, ObjectBox::body);
     --pushDepth;
     if (blocked)
         b.x -= step;

@@ -5,24 +5,21 @@
 bool mapAnimsShared(const Map& map)
 {
     // Tests that compare play against whole-table walks step every player.
-    return !mapIndexOverride && map.tileAnims.standFor(map.mapTiles.get(), map.mapTileCount);
+    return !mapIndexOverride && map.tileAnims.standFor(map.tableVersion);
 }
 
 namespace {
 
-bool bonusAnimsShared(const Map& map)
-{
-    return !mapIndexOverride && map.bonusAnims.standFor(map.bonuses.get(), map.bonusCount);
-}
+bool bonusAnimsShared(const Map& map) { return !mapIndexOverride && map.bonusAnims.standFor(map.tableVersion); }
 
 } // namespace
 
 void shareMapAnims(Map& map)
 {
-    map.tileAnims.group(map.mapTiles.get(), map.mapTileCount, &Tile::anim);
-    map.bonusAnims.group(map.bonuses.get(), map.bonusCount, &Bonus::anim);
+    map.tileAnims.group(map.mapTiles.get(), map.mapTileCount, &Tile::anim, map.tableVersion);
+    map.bonusAnims.group(map.bonuses.get(), map.bonusCount, &Bonus::anim, map.tableVersion);
     // Where tiles are drawn changes only with the map; a restart keeps it.
-    if (!map.drawGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
+    if (!map.drawGrid.builtFor(map.tableVersion))
         map_index_detail::indexDrawnTiles(map);
 }
 

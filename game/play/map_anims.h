@@ -30,7 +30,7 @@ bool mapAnimsShared(const Map& map);
 template <typename Draw>
 bool forEachTileInView(const Map& map, int32_t viewW, int32_t viewH, Draw&& draw)
 {
-    if (!mapAnimsShared(map) || !map.drawGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
+    if (!mapAnimsShared(map) || !map.drawGrid.builtFor(map.tableVersion))
         return false;
     map.drawGrid.forEachNear(
         {int64_t(map.camX), int64_t(map.camY), int64_t(map.camX) + viewW, int64_t(map.camY) + viewH}, draw);

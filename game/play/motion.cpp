@@ -12,7 +12,7 @@ constexpr int32_t kLandingSequence = 2;
 
 void groundTest(GameObject& obj)
 {
-    if (hitsTileTop(obj.groundBox, obj)) {
+    if (hitsTileTop(obj, ObjectBox::ground)) {
         obj.onGround = true;
     } else {
         obj.onGround = false;
@@ -55,13 +55,13 @@ void fallStep(GameObject& obj)
     bool landed = false;
     for (int32_t i = 0; i < pixels && !landed; ++i) {
         obj.y += 1;
-        landed = hitsTileTop(obj.groundBox, obj);
+        landed = hitsTileTop(obj, ObjectBox::ground);
     }
     if (!landed)
         return;
 
     // A landing that ends with the body inside a tile is lifted back out.
-    if (hitsTileBody(obj.bodyBox, obj) || hitsTileBody(obj.groundBox, obj))
+    if (hitsTileBody(obj, ObjectBox::body) || hitsTileBody(obj, ObjectBox::ground))
         obj.y -= 1;
     if (&obj == &ball)
         obj.anim.playAnim(kLandingSequence);
@@ -80,7 +80,7 @@ void riseStep(GameObject& obj)
     const int32_t pixels = truncateToInt(obj.jumpSpeed);
     for (int32_t i = 0; i < pixels; ++i) {
         obj.y -= 1;
-        if (hitsTileBody(obj.bodyBox, obj)) {
+        if (hitsTileBody(obj, ObjectBox::body)) {
             // A ceiling: back out of it and drop.
             obj.y += 1;
             obj.jumping = false;
@@ -98,7 +98,7 @@ void moveX(GameObject& obj)
     const int32_t pixels = truncateToInt(obj.vx < 0 ? -obj.vx : obj.vx);
     for (int32_t i = 0; i < pixels; ++i) {
         obj.x += step;
-        if (hitsTileBody(obj.bodyBox, obj) || hitsTileTop(obj.bodyBox, obj)) {
+        if (hitsTileBody(obj, ObjectBox::body) || hitsTileTop(obj, ObjectBox::body)) {
             obj.x -= step;
             obj.vx = 0;
             break;

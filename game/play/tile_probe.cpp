@@ -20,13 +20,13 @@ bool beyondMapEdge(const GameObject& obj)
 
 // Every tile near the probe is tested, in table order, and every one touched
 // reacts, so that one probe can set off a spring and a deadly tile together.
-bool probe(Box Tile::*part, const Box& box, GameObject& obj)
+bool probe(Box Tile::*part, ObjectBox box, GameObject& obj)
 {
     bool hit = beyondMapEdge(obj);
-    const PlacedBox probed = placedBox(box, obj);
+    const PlacedBox probed = placedBox(obj.boxOf(box), obj);
     if (currentMap.mapTiles) {
-        CellGrid::Memo& memo = obj.probeMemos[(part == &Tile::top ? 1 : 0) + (&box == &obj.groundBox ? 2 : 0)];
-        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, &memo,
+        CellGrid::KeptAnswer& kept = obj.probeAnswers.of(box, part == &Tile::top);
+        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, &kept,
                            [&](int32_t i, int32_t type) {
                                // Most tiles only block: those are not looked up at all.
                                if (tileTypeReacts(type))
@@ -44,6 +44,6 @@ bool probe(Box Tile::*part, const Box& box, GameObject& obj)
 
 } // namespace
 
-bool hitsTileBody(const Box& box, GameObject& obj) { return probe(&Tile::body, box, obj); }
+bool hitsTileBody(GameObject& obj, ObjectBox box) { return probe(&Tile::body, box, obj); }
 
-bool hitsTileTop(const Box& box, GameObject& obj) { return probe(&Tile::top, box, obj); }
+bool hitsTileTop(GameObject& obj, ObjectBox box) { return probe(&Tile::top, box, obj); }

@@ -7,6 +7,6 @@
 #include "play/game_object.h"
 
 // Against each tile's body (everything below its top line).
-bool hitsTileBody(const Box& box, GameObject& obj);
+bool hitsTileBody(GameObject& obj, ObjectBox box);
 // Against each tile's one-pixel top line.
-bool hitsTileTop(const Box& box, GameObject& obj);
+bool hitsTileTop(GameObject& obj, ObjectBox box);

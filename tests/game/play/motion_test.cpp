@@ -220,8 +220,8 @@ TEST_F(Motion, EdgeProbeTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         ball.x = c.x;
-        EXPECT_EQ(hitsTileBody(ball.bodyBox, ball), c.blocked);
-        EXPECT_EQ(hitsTileTop(ball.groundBox, ball), c.blocked);
+        EXPECT_EQ(hitsTileBody(ball, ObjectBox::body), c.blocked);
+        EXPECT_EQ(hitsTileTop(ball, ObjectBox::ground), c.blocked);
     }
 }
 

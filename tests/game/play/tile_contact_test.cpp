@@ -32,7 +32,7 @@ TEST_F(TileContact, OverlappingSpringAndDeadlyTileBothAct)
     placeBall(100, kRestingOnRow10);
     ball.onGround = true;
 
-    EXPECT_TRUE(hitsTileTop(ball.groundBox, ball));
+    EXPECT_TRUE(hitsTileTop(ball, ObjectBox::ground));
     EXPECT_TRUE(ball.jumping);
     EXPECT_FALSE(ball.falling);
     EXPECT_FALSE(ball.onGround);
