@@ -19,6 +19,7 @@
 #include "common/map_format.h"
 #include "common/paths.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/stage_set.h"
 #include "platform/allegro_platform.h"
 #include "platform/fixed_text.h"
@@ -174,7 +175,7 @@ void playSteadily(benchmark::State& state, const BenchStage& stage, bool showsFr
 
 void drawFrame()
 {
-    drawWorld(currentMap);
+    drawWorld(currentMap, currentMapView);
     drawCounters();
     drawOverlay(gameState);
 }

@@ -5,6 +5,7 @@
 #include "game_fuzz_setup.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pollInput();
         if (playStep(controls) != StepResult::goOn)
             break;
-        drawWorld(currentMap);
+        drawWorld(currentMap, currentMapView);
     }
     return 0;
 }

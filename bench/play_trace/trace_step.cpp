@@ -2,6 +2,7 @@
 
 #include "common/statistics_format.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/statistics.h"
 #include "platform/input_state.h"
 #include "platform/random_numbers.h"
@@ -138,7 +139,7 @@ std::string traceState()
 
 void drawTraceFrame()
 {
-    drawWorld(currentMap);
+    drawWorld(currentMap, currentMapView);
     drawCounters();
     drawOverlay(gameState);
 }

@@ -1,6 +1,7 @@
 #include "data/map_index.h"
 
 #include "data/map_units.h"
+#include "data/map_view.h"
 
 #include <algorithm>
 #include <vector>
@@ -75,9 +76,9 @@ void refreshTileGrid(Map& map)
     map.tileGrid.build(items, widthPixels(map), heightPixels(map), map.tableVersion);
 }
 
-void indexDrawnTiles(Map& map)
+void indexDrawnTiles(const Map& map, MapView& view)
 {
-    rebuild(map.drawGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
+    rebuild(view.drawGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
         a = areaOf(t.top.x, t.top.y, t.anim.cellW, t.anim.cellH);
         return true;
     });
@@ -99,7 +100,6 @@ void indexMap(Map& map)
     // New or changed tables: their players are their own until the stage starts.
     map.tileAnims.clear();
     map.bonusAnims.clear();
-    map.drawGrid.clear();
     map_index_detail::refreshTileGrid(map);
     map_index_detail::refreshBonusGrid(map);
 }

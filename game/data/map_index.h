@@ -23,11 +23,13 @@ int32_t bonusHeight(const Bonus& bonus);
 // over the tables: given a table's size, it visits the candidates.
 extern std::function<void(int32_t count, const std::function<void(int32_t)>& visit)> mapIndexOverride;
 
+class MapView;
+
 namespace map_index_detail {
 void refreshTileGrid(Map& map);
 void refreshBonusGrid(Map& map);
-// The tiles by the area their animation cells cover.
-void indexDrawnTiles(Map& map);
+// The tiles by the area their animation cells cover, into the view.
+void indexDrawnTiles(const Map& map, MapView& view);
 
 // What the tile grid keeps of each solid part of a tile, so that a probe
 // reads the tile itself only where the grid cannot answer. A tag of 0 tells

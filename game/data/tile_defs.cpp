@@ -9,7 +9,7 @@
 
 #include <string>
 
-void destroyTileDefs(Map& map, bool logEach)
+void destroyTileDefs(MapView& map, bool logEach)
 {
     if (!map.tileDefs)
         return;
@@ -41,7 +41,7 @@ bool loadTileDefs(const char* tilesetName)
         return false;
     }
 
-    Map& map = currentMap;
+    MapView& map = currentMapView;
     destroyTileDefs(map, false);
     const auto& entries = parsed.tileset.entries;
     map.tileDefCount = int32_t(entries.size());

@@ -18,9 +18,6 @@ void shareMapAnims(Map& map)
 {
     map.tileAnims.group(map.mapTiles.get(), map.mapTileCount, &Tile::anim, map.tableVersion);
     map.bonusAnims.group(map.bonuses.get(), map.bonusCount, &Bonus::anim, map.tableVersion);
-    // Where tiles are drawn changes only with the map; a restart keeps it.
-    if (!map.drawGrid.builtFor(map.tableVersion))
-        map_index_detail::indexDrawnTiles(map);
 }
 
 void settleMapAnims(Map& map)

@@ -19,20 +19,6 @@ void stepMapAnims(Map& map);
 // The player of tile or pick-up i as it stands now.
 AnimPlayer shownTileAnim(const Map& map, int32_t i);
 AnimPlayer shownBonusAnim(const Map& map, int32_t i);
-// Calls draw(i) for each tile that may show in the view at the map's camera,
-// in table order; false when the tiles are not indexed by where they are
-// drawn (then nothing is called).
-template <typename Draw>
-bool forEachTileInView(const Map& map, int32_t viewW, int32_t viewH, Draw&& draw);
-
+// Whether the players are stepped in groups (then only the group leaders
+// move, and a tile shows its group's state).
 bool mapAnimsShared(const Map& map);
-
-template <typename Draw>
-bool forEachTileInView(const Map& map, int32_t viewW, int32_t viewH, Draw&& draw)
-{
-    if (!mapAnimsShared(map) || !map.drawGrid.builtFor(map.tableVersion))
-        return false;
-    map.drawGrid.forEachNear(
-        {int64_t(map.camX), int64_t(map.camY), int64_t(map.camX) + viewW, int64_t(map.camY) + viewH}, draw);
-    return true;
-}

@@ -2,6 +2,7 @@
 
 #include "data/map.h"
 #include "data/map_units.h"
+#include "data/map_view.h"
 #include "data/statistics.h"
 #include "play/ball.h"
 #include "play/game_state.h"
@@ -19,7 +20,7 @@ bool stageRunning() { return gameState.state == STATE_PLAY || gameState.state ==
 
 void clockRunsOut()
 {
-    currentMap.stageSong.setSongSpeed(kNormalSongSpeed);
+    currentMapView.stageSong.setSongSpeed(kNormalSongSpeed);
     gameState.hurry = false;
     countBallLost(deathsByTimeout);
     ballDies(ball);
@@ -37,7 +38,7 @@ void stepStageClock()
     progress.stepCounter = 0;
     --progress.secondsLeft;
     if (progress.secondsLeft == kHurrySeconds && !gameState.hurry) {
-        currentMap.stageSong.setSongSpeed(kHurrySongSpeed);
+        currentMapView.stageSong.setSongSpeed(kHurrySongSpeed);
         gameState.hurry = true;
     }
     // A map whose clock starts at 0 or below runs out at its first second

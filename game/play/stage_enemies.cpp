@@ -3,6 +3,7 @@
 #include "data/map_units.h"
 #include "platform/fixed_text.h"
 #include "platform/video.h"
+#include "resources/animation.h"
 #include "resources/game_graphics.h"
 
 std::unique_ptr<Enemy[]> mapEnemies;

@@ -1,6 +1,7 @@
 #include "play/stage_start.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/video.h"
 #include "play/ball.h"
 #include "play/camera.h"
@@ -64,9 +65,9 @@ bool startStage()
     if (inputMode == INPUT_RECORD)
         soundEffects[SND_START].playSample();
     // A song that goes on from the stage before keeps its place.
-    if (!currentMap.stageSong.playing) {
-        currentMap.stageSong.setSongSpeed(kNormalSongSpeed);
-        currentMap.stageSong.playSong();
+    if (!currentMapView.stageSong.playing) {
+        currentMapView.stageSong.setSongSpeed(kNormalSongSpeed);
+        currentMapView.stageSong.playSong();
     }
     stageReady = true;
     return true;
@@ -85,7 +86,7 @@ void restartStage()
             respawnEnemy(mapEnemies[i]);
     }
     resetGameState();
-    currentMap.stageSong.setSongSpeed(kNormalSongSpeed);
+    currentMapView.stageSong.setSongSpeed(kNormalSongSpeed);
     inputIndex = 0;
 }
 

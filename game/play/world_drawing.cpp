@@ -1,5 +1,6 @@
 #include "play/world_drawing.h"
 
+#include "data/map_index.h"
 #include "data/map_units.h"
 #include "platform/video.h"
 #include "play/ball.h"
@@ -12,13 +13,29 @@
 
 namespace {
 
-void drawBackground(const Map& map)
+void drawBackground(const Map& map, const MapView& view)
 {
-    if (!map.background) {
+    if (!view.background) {
         clear_to_color(virtualScreen, makecol(0, 0, 0));
         return;
     }
-    blit(map.background, virtualScreen, map.camX / 4, 0, 0, 0, kViewWidth, kViewHeight);
+    blit(view.background, virtualScreen, map.camX / 4, 0, 0, 0, kViewWidth, kViewHeight);
+}
+
+// Calls draw(i) for each tile that may show in the view at the map's camera,
+// in table order; false when the tiles are not indexed by where they are
+// drawn (then nothing is called).
+template <typename Draw>
+bool forEachTileInView(const Map& map, MapView& view, Draw&& draw)
+{
+    if (!mapAnimsShared(map))
+        return false;
+    // Where tiles are drawn changes only with the map; a restart keeps it.
+    if (!view.drawGrid.builtFor(map.tableVersion))
+        map_index_detail::indexDrawnTiles(map, view);
+    view.drawGrid.forEachNear(
+        {int64_t(map.camX), int64_t(map.camY), int64_t(map.camX) + kViewWidth, int64_t(map.camY) + kViewHeight}, draw);
+    return true;
 }
 
 // Anything wholly outside the view would be clipped away; skipping it saves
@@ -38,18 +55,18 @@ void drawInView(const AnimPlayer& anim, int32_t worldX, int32_t worldY, const Ma
 
 } // namespace
 
-void drawWorld(const Map& map)
+void drawWorld(const Map& map, MapView& view)
 {
     if (!virtualScreen)
         return;
-    drawBackground(map);
+    drawBackground(map, view);
     if (map.mapTiles) {
         const auto drawTile = [&map](int32_t i) {
             const Tile& tile = map.mapTiles[i];
             drawInView(shownTileAnim(map, i), tile.top.x, tile.top.y, map);
         };
         // In table order either way, so overlapping tiles cover each other alike.
-        if (!forEachTileInView(map, kViewWidth, kViewHeight, drawTile)) {
+        if (!forEachTileInView(map, view, drawTile)) {
             for (int32_t i = 0; i < map.mapTileCount; ++i)
                 drawTile(i);
         }

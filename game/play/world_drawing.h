@@ -4,5 +4,8 @@
 #pragma once
 
 #include "data/map.h"
+#include "data/map_view.h"
 
-void drawWorld(const Map& map);
+// The view's grid of where tiles are drawn is built here when the map's
+// tables have changed since.
+void drawWorld(const Map& map, MapView& view);

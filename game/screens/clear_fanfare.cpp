@@ -1,6 +1,7 @@
 #include "screens/clear_fanfare.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
@@ -27,7 +28,7 @@ void playClearFanfare()
     float textY = ball.y - float(currentMap.camY);
     bool textShown = progress.bonusesTaken == currentMap.bonusCount;
 
-    currentMap.stageSong.freeSong();
+    currentMapView.stageSong.freeSong();
     completeSong.playSong();
     int32_t steps = 0;
     runFrameLoop(
@@ -40,7 +41,7 @@ void playClearFanfare()
             return steps >= kClearSteps;
         },
         [&] {
-            drawWorld(currentMap);
+            drawWorld(currentMap, currentMapView);
             drawCounters();
             if (textShown && virtualScreen)
                 gameFont.drawText("100%", textX, truncateToInt(textY), virtualScreen);

@@ -1,6 +1,7 @@
 #include "screens/fades.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/frame_loop.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
@@ -17,7 +18,7 @@ constexpr int kAlphaStep = 12;
 
 void drawWorldAndCounters()
 {
-    drawWorld(currentMap);
+    drawWorld(currentMap, currentMapView);
     drawCounters();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/play_loop.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/fps.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
@@ -26,7 +27,7 @@ constexpr int32_t kNotesBoxWidth = 160;
 
 void drawPlayFrame(const PlayControls& controls)
 {
-    drawWorld(currentMap);
+    drawWorld(currentMap, currentMapView);
     drawCounters();
     drawOverlay(gameState);
     if (controls.notesTimer > 0) {
@@ -61,7 +62,7 @@ void leavePlay()
 {
     stopTimer();
     startTimer(kNormalStepsPerSecond);
-    currentMap.stageSong.freeSong();
+    currentMapView.stageSong.freeSong();
 }
 
 } // namespace

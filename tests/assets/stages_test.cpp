@@ -5,6 +5,7 @@
 #include "installed_data.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/font.h"
 #include "platform/utilities.h"
 
@@ -89,9 +90,9 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             bool loaded = false;
             EXPECT_EQ(countMessageBoxes([&] { loaded = loadMap(file.c_str()); }), 0);
             ASSERT_TRUE(loaded);
-            EXPECT_NE(currentMap.background, nullptr);
-            for (int32_t i = 0; i < currentMap.tileDefCount; ++i) {
-                const TileDef& d = currentMap.tileDefs[size_t(i)];
+            EXPECT_NE(currentMapView.background, nullptr);
+            for (int32_t i = 0; i < currentMapView.tileDefCount; ++i) {
+                const TileDef& d = currentMapView.tileDefs[size_t(i)];
                 ASSERT_NE(d.bitmap, nullptr);
                 EXPECT_EQ(d.bitmap->w % d.width, 0);
                 EXPECT_GE(d.bitmap->h, d.height);

@@ -6,6 +6,7 @@
 
 #include "common/statistics_format.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/settings.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
@@ -108,13 +109,14 @@ inline void resources(Writer& w) { w.line("soundAvailable", soundAvailable); }
 inline void data(Writer& w)
 {
     const Map& m = currentMap;
+    const MapView& v = currentMapView;
     w.line("map", m.freeLook, m.lockY, m.lockX, m.gravity, m.bonusCount, m.timeLimit, m.goldTotal, m.mapTileCount,
-           m.tileDefCount, m.camX, m.camY, m.startX, m.startY, m.width, m.height);
-    w.line("mapHeld", m.mapTiles != nullptr, m.tileDefs != nullptr, m.bonuses != nullptr, m.background != nullptr);
-    w.line("mapSong", m.stageSong.playing, m.stageSong.paused, uint32_t(m.stageSong.handle), m.stageSong.name);
+           v.tileDefCount, m.camX, m.camY, m.startX, m.startY, m.width, m.height);
+    w.line("mapHeld", m.mapTiles != nullptr, v.tileDefs != nullptr, m.bonuses != nullptr, v.background != nullptr);
+    w.line("mapSong", v.stageSong.playing, v.stageSong.paused, uint32_t(v.stageSong.handle), v.stageSong.name);
     w.texts("mapNames", m.mapName, sizeof m.mapName);
-    w.texts("mapSongName", m.songName, sizeof m.songName);
-    w.texts("mapTileset", m.tilesetName, sizeof m.tilesetName);
+    w.texts("mapSongName", v.songName, sizeof v.songName);
+    w.texts("mapTileset", v.tilesetName, sizeof v.tilesetName);
     w.texts("mapTimeText", m.timeText, sizeof m.timeText);
     w.line("mapEnemyRecords", m.enemyRecords.size());
     w.line("settings", firstTime, animateBall);

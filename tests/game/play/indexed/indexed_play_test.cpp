@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "data/map_index.h"
+#include "data/map_view.h"
 #include "data/stage_set.h"
 #include "platform/random_numbers.h"
 #include "platform/video.h"
@@ -220,7 +221,7 @@ protected:
             hashes.push_back(playStateHash());
             // What the world looks like now and then: the tiles shown, and how.
             if (i % 8 == 0) {
-                drawWorld(currentMap);
+                drawWorld(currentMap, currentMapView);
                 hashes.push_back(screenHash());
             }
             reached.afterStep(before, result.end);

@@ -4,6 +4,7 @@
 #include "support/game/loop_fixture.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "play/ball.h"
 #include "play/game_start.h"
 #include "play/play_globals.h"
@@ -23,7 +24,7 @@ protected:
         writeStages({{"A.MAP", map}});
         loadSet("TEST.STG", {{"Start", {"A.MAP"}}});
         ASSERT_TRUE(startGame(0));
-        song = currentMap.stageSong.handle;
+        song = currentMapView.stageSong.handle;
     }
 
     // Answers the exit question: the list starts on "No!" and takes a
@@ -48,9 +49,9 @@ TEST_F(ControlsTest, SpacePausesUntilANewPressAndCannotPauseAgainForASecond)
     std::vector<int> pauseStarts;
     bool wasPaused = false;
     controls = [&](InputSnapshot&) {
-        if (currentMap.stageSong.paused && !wasPaused)
+        if (currentMapView.stageSong.paused && !wasPaused)
             pauseStarts.push_back(polls);
-        wasPaused = currentMap.stageSong.paused;
+        wasPaused = currentMapView.stageSong.paused;
     };
     step({}, 5);
     step({KEY_SPACE});

@@ -5,6 +5,7 @@
 #include "support/game/loop_fixture.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/statistics.h"
 #include "play/ball.h"
 #include "play/game_start.h"
@@ -93,7 +94,7 @@ TEST_F(DeathsTest, TheClockRunsOutAfterItsSecondsWithTheSongHurriedForTheLastTen
     loadSet("TEST.STG", {{"Start", {"A.MAP"}}});
     trainingMode = true;
     ASSERT_TRUE(startGame(0));
-    const SongHandle song = currentMap.stageSong.handle;
+    const SongHandle song = currentMapView.stageSong.handle;
     std::vector<int32_t> hurriedAt;
     // Training: back ends the attempt, once the ball is back.
     watchLives([&](InputSnapshot& s) {

@@ -1,0 +1,2 @@
+#include "play/state.h"
+#include "screens/menu.h"
