@@ -6,16 +6,12 @@
 #include "data/statistics.h"
 #include "platform/input_state.h"
 #include "platform/random_numbers.h"
-#include "play/ball.h"
 #include "play/counters_drawing.h"
-#include "play/game_state.h"
 #include "play/headless_play.h"
 #include "play/map_anims.h"
 #include "play/overlay_drawing.h"
-#include "play/particles.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/play_step.h"
-#include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 
@@ -24,8 +20,6 @@
 #include <sstream>
 
 namespace {
-
-PlayControls controls;
 
 class Text {
 public:
@@ -75,9 +69,9 @@ bool startTraceAttempt(const std::string& mapFile, bool steerByKeys)
 {
     if (!startAttempt(mapFile))
         return false;
-    controls = beginPlay();
+    beginPlay(currentPlay);
     if (steerByKeys)
-        inputMode = INPUT_PLAY;
+        currentPlay.inputMode = INPUT_PLAY;
     return true;
 }
 
@@ -92,9 +86,10 @@ bool stepTraceAttempt(const TraceInput& input)
     currentInput.keys[KEY_ESC] = input.back;
     currentInput.keys[KEY_F1] = input.notes;
     currentInput.keys[KEY_SPACE] = input.pause;
-    if (inputMode == INPUT_PLAYBACK && inputIndex >= 0 && inputIndex < kInputRecordSize)
-        inputRecord[inputIndex] = input.steering;
-    const StepResult result = playStep(controls);
+    PlayState& s = currentPlay;
+    if (s.inputMode == INPUT_PLAYBACK && s.inputIndex >= 0 && s.inputIndex < kInputRecordSize)
+        s.inputRecord[std::size_t(s.inputIndex)] = input.steering;
+    const StepResult result = playStep(s);
     if (result == StepResult::goOn)
         return false;
     stageReady = false;
@@ -103,31 +98,33 @@ bool stepTraceAttempt(const TraceInput& input)
 
 std::string traceState()
 {
+    const PlayState& s = currentPlay;
     Text t;
     t.line("ball");
-    t.object(ball);
-    t.line("enemies", mapEnemyCount);
-    for (int32_t i = 0; mapEnemies && i < mapEnemyCount; ++i)
-        t.object(mapEnemies[i]);
+    t.object(s.ball);
+    t.line("enemies", s.mapEnemies.size());
+    for (const Enemy& e : s.mapEnemies)
+        t.object(e);
     t.line("tiles", currentMap.mapTileCount);
     for (int32_t i = 0; i < currentMap.mapTileCount; ++i)
-        t.anim(shownTileAnim(currentMap, i));
+        t.anim(shownTileAnim(s, i));
     t.line("bonuses", currentMap.bonusCount);
     for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
-        t.line(" alive", currentMap.bonuses[i].alive);
-        t.anim(shownBonusAnim(currentMap, i));
+        t.line(" alive", bool(s.bonusesAlive[std::size_t(i)]));
+        t.anim(shownBonusAnim(s, i));
     }
-    for (const Particle& p : particles)
+    for (const Particle& p : s.particles)
         t.line("particle", p.x, p.y, p.vx, p.vy, p.ay, p.ax, int(p.colour.red), int(p.colour.green), int(p.colour.blue),
                p.life, p.alive);
-    const Progress& p = progress;
+    const Progress& p = s.progress;
     t.line("progress", p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter, p.goldTaken,
            p.cupFound);
-    const GameState& g = gameState;
+    const GameState& g = s.gameState;
     t.line("gameState", g.state, g.counter, g.hurry, g.popupOn, g.popupSteps, g.popupX, g.popupY);
-    t.line("camera", currentMap.camX, currentMap.camY, currentMap.freeLook, currentMap.lockX, currentMap.lockY);
-    t.line("controls", controls.backHeld, controls.confirmHeld, controls.notesTimer, controls.pauseGuard);
-    t.line("modes", inputMode, trainingMode, quitRequested, stageClear, inputIndex, recordDelay);
+    t.line("camera", s.camX, s.camY, s.freeLook, s.lockX, s.lockY);
+    const PlayControls& c = s.controls;
+    t.line("controls", c.backHeld, c.confirmHeld, c.notesTimer, c.pauseGuard);
+    t.line("modes", s.inputMode, s.trainingMode, s.quitRequested, s.stageClear, s.inputIndex, s.recordDelay);
     for (int32_t v : randomState.table)
         t.out << v << ' ';
     t.line("random", randomState.front, randomState.rear);
@@ -139,7 +136,7 @@ std::string traceState()
 
 void drawTraceFrame()
 {
-    drawWorld(currentMap, currentMapView);
-    drawCounters();
-    drawOverlay(gameState);
+    drawWorld(currentPlay, currentMap, currentMapView);
+    drawCounters(currentPlay.progress);
+    drawOverlay(currentPlay);
 }

@@ -12,24 +12,12 @@
 
 class AnimGroups {
 public:
-    // Groups the players of `count` items of `table`, each reached through
-    // `player`, at version `tableVersion` of the table. Until clear() the
-    // members must only be stepped through step().
-    template <typename Item>
-    void group(const Item* table, int32_t count, const AnimPlayer Item::*player, uint64_t tableVersion)
-    {
-        clear();
-        if (!table || count <= 0)
-            return;
-        groupOf.resize(std::size_t(count));
-        for (int32_t i = 0; i < count; ++i)
-            groupOf[std::size_t(i)] = groupFor(table[i].*player);
-        grouped = true;
-        version = tableVersion;
-    }
+    // Groups these players. Until clear() they must only be stepped through
+    // step(), and their number must stay.
+    void group(const std::vector<AnimPlayer>& players);
     void clear();
-    // Whether the groups stand for the players of this version of the table.
-    bool standFor(uint64_t tableVersion) const { return grouped && version == tableVersion; }
+    // Whether the players are grouped.
+    bool active() const { return !groupOf.empty(); }
     void step();
     // Member i's own player with its group's state.
     AnimPlayer shown(const AnimPlayer& own, int32_t i) const;
@@ -39,6 +27,4 @@ private:
 
     std::vector<AnimPlayer> leaders;
     std::vector<int32_t> groupOf;
-    bool grouped = false;
-    uint64_t version = 0;
 };

@@ -6,15 +6,11 @@ Map currentMap;
 
 void Map::initMap()
 {
-    freeLook = false;
-    lockY = false;
-    lockX = false;
     gravity = 0.4f;
     bonusCount = 0;
     timeLimit = 0;
     goldTotal = 0;
     mapTileCount = 0;
-    camX = camY = 0;
     startX = startY = 0;
     mapName[0] = timeText[0] = '\0';
     width = height = 0;
@@ -27,8 +23,6 @@ void Map::resetMap()
     enemyRecords.clear();
     tileGrid.clear();
     bonusGrid.clear();
-    tileAnims.clear();
-    bonusAnims.clear();
     // initMap empties the names by their first byte only; a fresh map has
     // nothing behind it either.
     std::memset(mapName, 0, sizeof mapName);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "common/map_format.h"
-#include "data/anim_groups.h"
 #include "data/cell_grid.h"
 #include "data/map_items.h"
 
@@ -24,9 +23,6 @@ public:
     // and no log line.
     void resetMap();
 
-    bool freeLook;
-    bool lockY;
-    bool lockX;
     float gravity;
     std::unique_ptr<Tile[]> mapTiles;
     int32_t bonusCount;
@@ -37,8 +33,6 @@ public:
     // Gold pieces on the map.
     int32_t goldTotal;
     int32_t mapTileCount;
-    int32_t camX;
-    int32_t camY;
     // Ball start in world pixels.
     int32_t startX;
     int32_t startY;
@@ -53,10 +47,6 @@ public:
     // current).
     CellGrid tileGrid;
     CellGrid bonusGrid;
-    // From a stage start until the map changes (play/map_anims.h): the tile
-    // and pick-up players stepped as groups.
-    AnimGroups tileAnims;
-    AnimGroups bonusAnims;
     // Of the tile and pick-up tables: taken anew at every change of them, so
     // that the grids and the answers kept from them know when they are stale.
     // It only ever grows, also across maps.

@@ -97,9 +97,6 @@ void refreshBonusGrid(Map& map)
 void indexMap(Map& map)
 {
     map.tablesChanged();
-    // New or changed tables: their players are their own until the stage starts.
-    map.tileAnims.clear();
-    map.bonusAnims.clear();
     map_index_detail::refreshTileGrid(map);
     map_index_detail::refreshBonusGrid(map);
 }

@@ -5,9 +5,7 @@
 #include "platform/utilities.h"
 #include "play/game_object.h"
 #include "play/game_state.h"
-#include "play/particles.h"
 #include "play/placed_box.h"
-#include "play/play_globals.h"
 #include "resources/sound_effects.h"
 
 namespace {
@@ -20,19 +18,19 @@ constexpr int32_t kSparkleArea = 11;
 PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonusHeight(bonus)}; }
 
 // Sparks fly out straight; they follow the extra ball.
-void sparkOut(const Bonus& bonus, Rgb colour)
+void sparkOut(ParticlePool& particles, const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
         const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
         const float vx = float(randomRange(-5, 5));
         const float vy = float(randomRange(-5, 5));
-        spawnSpark(x, y, colour, vx, vy, kSparkleLife);
+        spawnSpark(particles, x, y, colour, vx, vy, kSparkleLife);
     }
 }
 
 // Every pick-up throws up dots that fall back.
-void sparkleUp(const Bonus& bonus, Rgb colour)
+void sparkleUp(ParticlePool& particles, const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
         const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
@@ -40,12 +38,13 @@ void sparkleUp(const Bonus& bonus, Rgb colour)
         const float vx = float(randomRange(-3, 3));
         const float vy = float(-randomRange(1, 4));
         const float ay = hundredths(randomRange(10, 100));
-        spawnParticle(x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
+        spawnParticle(particles, x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
     }
 }
 
-void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
+void takeGold(PlayState& s, const Bonus& bonus, Rgb yellow)
 {
+    Progress& progress = s.progress;
     soundEffects[SND_GOLD].playSample();
     ++progress.gold;
     ++progress.bonusesTaken;
@@ -55,11 +54,11 @@ void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
     ++progress.lives;
     progress.gold = 0;
     soundEffects[SND_LIFE].playSample();
-    startOneUpPopup(b.x, b.y);
-    sparkOut(bonus, yellow);
+    startOneUpPopup(s.gameState, s.ball.x, s.ball.y);
+    sparkOut(s.particles, bonus, yellow);
 }
 
-void takeCup()
+void takeCup(Progress& progress)
 {
     soundEffects[SND_CUP].playSample();
     ++progress.cups;
@@ -69,21 +68,24 @@ void takeCup()
 
 } // namespace
 
-void collectBonuses(Ball& b)
+void collectBonuses(PlayState& s)
 {
     if (!currentMap.bonuses)
         return;
     constexpr Rgb yellow{255, 255, 0};
-    const PlacedBox body = placedBox(b.bodyBox, b);
+    const PlacedBox body = placedBox(s.ball.bodyBox, s.ball);
     forEachBonusNear(currentMap, areaOf(body.x, body.y, body.w, body.h), [&](int32_t i) {
-        Bonus& bonus = currentMap.bonuses[i];
-        if (!bonus.alive || !overlaps(bonusRect(bonus), body))
+        const Bonus& bonus = currentMap.bonuses[i];
+        if (std::size_t(i) >= s.bonusesAlive.size())
             return;
-        bonus.alive = false;
+        uint8_t& alive = s.bonusesAlive[std::size_t(i)];
+        if (!alive || !overlaps(bonusRect(bonus), body))
+            return;
+        alive = 0;
         if (bonus.isCup == 0)
-            takeGold(b, bonus, yellow);
+            takeGold(s, bonus, yellow);
         else
-            takeCup();
-        sparkleUp(bonus, yellow);
+            takeCup(s.progress);
+        sparkleUp(s.particles, bonus, yellow);
     });
 }

@@ -35,6 +35,8 @@ struct ProbeAnswers {
     }
 };
 
+struct PlayState;
+
 class GameObject {
 public:
     virtual ~GameObject() = default;
@@ -42,9 +44,10 @@ public:
     // The four operations, in slot order. A plain object bursts when it dies
     // and otherwise has no behaviour of its own. `update` is a per-step hook
     // that nothing calls; it keeps its slot so the order stays as it is.
-    virtual void die();
+    // Dying changes the state of play it happens in.
+    virtual void die(PlayState& s);
     virtual void update() { doNothing(); }
-    virtual void think() { doNothing(); }
+    virtual void think(PlayState&) { doNothing(); }
     virtual void chooseAnim() { doNothing(); }
 
     // What every slot without a behaviour does.
@@ -85,5 +88,5 @@ public:
 // Enemies walk, and jump when their kind of AI says so.
 class Enemy : public GameObject {
 public:
-    void think() override;
+    void think(PlayState& s) override;
 };

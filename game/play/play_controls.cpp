@@ -3,11 +3,10 @@
 #include "data/map.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
-#include "play/ball.h"
 #include "play/camera.h"
 #include "play/motion.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
+#include "play/play_state.h"
 #include "resources/sound_effects.h"
 
 #include <allegro.h>
@@ -40,10 +39,11 @@ bool insideRecord(int32_t index) { return index >= 0 && index < kInputRecordSize
 
 // Steps past the end of the record fall in the dying phase, when steering
 // moves nothing: they are neither stored nor read.
-void steer(bool confirm)
+void steer(PlayState& s, bool confirm)
 {
-    if (inputMode == INPUT_PLAYBACK) {
-        accelerateToward(ball, insideRecord(inputIndex) ? directionOf(inputRecord[inputIndex]) : 0);
+    if (s.inputMode == INPUT_PLAYBACK) {
+        accelerateToward(s.ball,
+                         insideRecord(s.inputIndex) ? directionOf(s.inputRecord[std::size_t(s.inputIndex)]) : 0);
         return;
     }
     // Holding confirm turns the arrows to the camera.
@@ -52,21 +52,21 @@ void steer(bool confirm)
         steering = STEER_LEFT;
     else if (rightPressed() && !confirm)
         steering = STEER_RIGHT;
-    if (inputMode == INPUT_RECORD && insideRecord(inputIndex))
-        inputRecord[inputIndex] = steering;
-    accelerateToward(ball, directionOf(steering));
+    if (s.inputMode == INPUT_RECORD && insideRecord(s.inputIndex))
+        s.inputRecord[std::size_t(s.inputIndex)] = steering;
+    accelerateToward(s.ball, directionOf(steering));
 }
 
-void panCamera()
+void panCamera(PlayState& s)
 {
     if (upPressed())
-        currentMap.camY -= kPanPixels;
+        s.camY -= kPanPixels;
     else if (downPressed())
-        currentMap.camY += kPanPixels;
+        s.camY += kPanPixels;
     if (leftPressed())
-        currentMap.camX -= kPanPixels;
+        s.camX -= kPanPixels;
     else if (rightPressed())
-        currentMap.camX += kPanPixels;
+        s.camX += kPanPixels;
 }
 
 void changePlaybackSpeed()
@@ -81,25 +81,26 @@ void changePlaybackSpeed()
 
 } // namespace
 
-ControlResult readPlayControls(PlayControls& controls)
+ControlResult readPlayControls(PlayState& s)
 {
+    PlayControls& controls = s.controls;
     bool confirm = false, back = false, record = false;
     readButtons(confirm, back, record);
 
-    steer(confirm);
+    steer(s, confirm);
 
     // `confirm` was read before the question opened: the press that answered
     // it is still down, and must stay counted as held until it is released.
     bool answeredNo = false;
     if (back && !controls.backHeld) {
         controls.backHeld = true;
-        if (trainingMode) {
-            quitRequested = true;
+        if (s.trainingMode) {
+            s.quitRequested = true;
         } else if (playSequences().exitQuestion()) {
-            quitRequested = true;
+            s.quitRequested = true;
             return ControlResult::leaveGame;
         } else {
-            endFreeLook(currentMap);
+            endFreeLook(s);
             controls.confirmHeld = true;
             answeredNo = true;
         }
@@ -110,21 +111,21 @@ ControlResult readPlayControls(PlayControls& controls)
     if (confirm) {
         if (!controls.confirmHeld) {
             controls.confirmHeld = true;
-            toggleFreeLook(currentMap);
+            toggleFreeLook(s);
         }
-        panCamera();
+        panCamera(s);
     } else if (!answeredNo) {
         controls.confirmHeld = false;
     }
 
-    if (record && inputMode != INPUT_PLAYBACK && trainingMode && recordDelay == 0)
+    if (record && s.inputMode != INPUT_PLAYBACK && s.trainingMode && s.recordDelay == 0)
         return ControlResult::recordDemo;
 
-    if (inputMode == INPUT_PLAY && keyHeld(KEY_F1))
+    if (s.inputMode == INPUT_PLAY && keyHeld(KEY_F1))
         controls.notesTimer = kNotesSteps;
-    if (inputMode == INPUT_PLAYBACK)
+    if (s.inputMode == INPUT_PLAYBACK)
         changePlaybackSpeed();
-    if (inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
+    if (s.inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
         soundEffects[SND_START].playSample();
         playSequences().pause();
         controls.confirmHeld = true;

@@ -25,4 +25,5 @@ enum class ControlResult {
     recordDemo,
 };
 
-ControlResult readPlayControls(PlayControls& controls);
+struct PlayState;
+ControlResult readPlayControls(PlayState& s);

@@ -3,12 +3,10 @@
 #include "common/demo_file.h"
 #include "data/map.h"
 #include "platform/timer.h"
-#include "play/ball.h"
 #include "play/camera.h"
 #include "play/clear_time.h"
 #include "play/game_state.h"
 #include "play/motion.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
 #include "play/stage_clear.h"
 #include "play/stage_clock.h"
@@ -20,39 +18,37 @@ namespace {
 constexpr int32_t kTrainingBalls = 99;
 
 // A training attempt ends at its first clear; a recorded one is saved.
-void endClearedAttempt()
+void endClearedAttempt(const PlayState& s)
 {
-    makeTimeText();
-    if (inputMode == INPUT_RECORD) {
+    makeTimeText(s);
+    if (s.inputMode == INPUT_RECORD) {
         playSequences().nameDemo(pomrel::kDemoCleared);
         playSequences().fadeOut();
     }
 }
 
-void stepMovingObjects()
+void stepMovingObjects(PlayState& s)
 {
-    stepObject(ball);
-    if (mapEnemies) {
-        for (int32_t i = 0; i < mapEnemyCount; ++i)
-            stepObject(mapEnemies[i]);
-    }
+    stepObject(s, s.ball);
+    for (Enemy& enemy : s.mapEnemies)
+        stepObject(s, enemy);
 }
 
 } // namespace
 
-PlayControls beginPlay()
+void beginPlay(PlayState& s)
 {
-    newGameProgress();
-    storeBallConstants(ball);
-    if (trainingMode)
-        progress.lives = kTrainingBalls;
-    quitRequested = false;
-    return PlayControls{};
+    newGameProgress(s.progress);
+    storeBallConstants(s.ball);
+    if (s.trainingMode)
+        s.progress.lives = kTrainingBalls;
+    s.quitRequested = false;
+    s.controls = PlayControls{};
 }
 
-StepResult playStep(PlayControls& controls)
+StepResult playStep(PlayState& s)
 {
-    switch (readPlayControls(controls)) {
+    switch (readPlayControls(s)) {
     case ControlResult::leaveGame:
         return StepResult::ended;
     case ControlResult::recordDemo:
@@ -60,33 +56,33 @@ StepResult playStep(PlayControls& controls)
     case ControlResult::play:
         break;
     }
-    stepStageClock();
-    checkFallenBall();
+    stepStageClock(s);
+    checkFallenBall(s);
 
     // Taken before the world moves: the sequences that the step may ask for
     // run on ticks of their own.
     takeTick();
-    stepMovingObjects();
-    stepMap(currentMap);
-    stepGameState(gameState);
+    stepMovingObjects(s);
+    stepMap(s, currentMap);
+    stepGameState(s);
 
-    if (stageClear) {
-        stageClear = false;
-        stageCleared();
-        if (trainingMode) {
-            endClearedAttempt();
+    if (s.stageClear) {
+        s.stageClear = false;
+        stageCleared(s);
+        if (s.trainingMode) {
+            endClearedAttempt(s);
             return StepResult::cleared;
         }
         // Outside training the next stage is already running.
-    } else if (quitRequested) {
+    } else if (s.quitRequested) {
         return StepResult::ended;
     }
 
-    ++inputIndex;
-    if (recordDelay > 0)
-        --recordDelay;
-    if (controls.notesTimer > 0)
-        --controls.notesTimer;
+    ++s.inputIndex;
+    if (s.recordDelay > 0)
+        --s.recordDelay;
+    if (s.controls.notesTimer > 0)
+        --s.controls.notesTimer;
     // The end of the set, or a next stage that could not be loaded.
-    return quitRequested ? StepResult::ended : StepResult::goOn;
+    return s.quitRequested ? StepResult::ended : StepResult::goOn;
 }

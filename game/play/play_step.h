@@ -4,7 +4,7 @@
 // tick, after pollInput has taken the step's snapshot.
 #pragma once
 
-#include "play/play_controls.h"
+#include "play/play_state.h"
 
 enum class StepResult {
     goOn,
@@ -17,7 +17,7 @@ enum class StepResult {
 
 // What every run of play does before its first step, whether shown or not:
 // the counters of a new game (99 balls in training), the ball's constants,
-// no quit pending. The controls start as the loop keeps them.
-PlayControls beginPlay();
+// no quit pending, the controls as at the start of a run.
+void beginPlay(PlayState& s);
 
-StepResult playStep(PlayControls& controls);
+StepResult playStep(PlayState& s);

@@ -4,10 +4,8 @@
 #include "data/map_units.h"
 #include "data/map_view.h"
 #include "data/statistics.h"
-#include "play/ball.h"
 #include "play/game_state.h"
 #include "play/object_death.h"
-#include "play/play_globals.h"
 
 namespace {
 
@@ -16,21 +14,23 @@ constexpr int32_t kHurrySeconds = 10;
 constexpr float kHurrySongSpeed = 1.3f;
 constexpr float kNormalSongSpeed = 1.0f;
 
-bool stageRunning() { return gameState.state == STATE_PLAY || gameState.state == STATE_INTRO; }
+bool stageRunning(const GameState& gs) { return gs.state == STATE_PLAY || gs.state == STATE_INTRO; }
 
-void clockRunsOut()
+void clockRunsOut(PlayState& s)
 {
     currentMapView.stageSong.setSongSpeed(kNormalSongSpeed);
-    gameState.hurry = false;
+    s.gameState.hurry = false;
     countBallLost(deathsByTimeout);
-    ballDies(ball);
+    ballDies(s, s.ball);
 }
 
 } // namespace
 
-void stepStageClock()
+void stepStageClock(PlayState& s)
 {
-    if (!stageRunning())
+    Progress& progress = s.progress;
+    GameState& gameState = s.gameState;
+    if (!stageRunning(gameState))
         return;
     if (++progress.stepCounter < kStepsPerSecond)
         return;
@@ -44,15 +44,15 @@ void stepStageClock()
     // A map whose clock starts at 0 or below runs out at its first second
     // instead of never.
     if (progress.secondsLeft <= 0)
-        clockRunsOut();
+        clockRunsOut(s);
 }
 
-void checkFallenBall()
+void checkFallenBall(PlayState& s)
 {
-    if (!stageRunning())
+    if (!stageRunning(s.gameState))
         return;
-    if (int64_t(currentMap.height) * kCellPixels < ball.y) {
+    if (int64_t(currentMap.height) * kCellPixels < s.ball.y) {
         countBallLost(deathsByOther);
-        ballDies(ball);
+        ballDies(s, s.ball);
     }
 }

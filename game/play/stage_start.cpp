@@ -3,12 +3,10 @@
 #include "data/map.h"
 #include "data/map_view.h"
 #include "platform/video.h"
-#include "play/ball.h"
 #include "play/camera.h"
 #include "play/enemy_respawn.h"
 #include "play/game_state.h"
 #include "play/map_anims.h"
-#include "play/particles.h"
 #include "play/play_globals.h"
 #include "play/stage_enemies.h"
 #include "resources/animation.h"
@@ -23,7 +21,7 @@ constexpr int32_t kBallsAtStart = 3;
 constexpr int32_t kBallCell = 16;
 constexpr float kNormalSongSpeed = 1.0f;
 
-void ballToStart()
+void ballToStart(Ball& ball)
 {
     ball.alive = true;
     ball.x = float(currentMap.startX);
@@ -41,28 +39,29 @@ void restartAnim(AnimPlayer& anim)
 
 } // namespace
 
-bool startStage()
+bool startStage(PlayState& s)
 {
     if (!loadMap(currentMapFile)) {
         stageReady = false;
         return false;
     }
-    buildStageEnemies(currentMap);
-    endFreeLook(currentMap);
-    resetStageClock();
-    progress.bonusesTaken = 0;
-    progress.cupFound = false;
-    progress.goldTaken = 0;
-    ballToStart();
-    inputIndex = 0;
+    buildStageEnemies(s, currentMap);
+    placeMapAnims(s, currentMap);
+    endFreeLook(s);
+    resetStageClock(s);
+    s.progress.bonusesTaken = 0;
+    s.progress.cupFound = false;
+    s.progress.goldTaken = 0;
+    ballToStart(s.ball);
+    s.inputIndex = 0;
 
-    resetObjectAnims();
-    clearParticles();
-    resetBall();
+    resetObjectAnims(s);
+    clearParticles(s.particles);
+    resetBall(s.ball);
 
-    setGameState(STATE_INTRO);
-    resetGameState();
-    if (inputMode == INPUT_RECORD)
+    setGameState(s.gameState, STATE_INTRO);
+    resetGameState(s.gameState);
+    if (s.inputMode == INPUT_RECORD)
         soundEffects[SND_START].playSample();
     // A song that goes on from the stage before keeps its place.
     if (!currentMapView.stageSong.playing) {
@@ -73,24 +72,22 @@ bool startStage()
     return true;
 }
 
-void restartStage()
+void restartStage(PlayState& s)
 {
-    resetStageClock();
-    endFreeLook(currentMap);
-    ballToStart();
-    clearParticles();
-    resetBall();
-    resetObjectAnims();
-    if (mapEnemies) {
-        for (int32_t i = 0; i < mapEnemyCount; ++i)
-            respawnEnemy(mapEnemies[i]);
-    }
-    resetGameState();
+    resetStageClock(s);
+    endFreeLook(s);
+    ballToStart(s.ball);
+    clearParticles(s.particles);
+    resetBall(s.ball);
+    resetObjectAnims(s);
+    for (Enemy& enemy : s.mapEnemies)
+        respawnEnemy(enemy);
+    resetGameState(s.gameState);
     currentMapView.stageSong.setSongSpeed(kNormalSongSpeed);
-    inputIndex = 0;
+    s.inputIndex = 0;
 }
 
-void resetBall()
+void resetBall(Ball& ball)
 {
     ball.fallSpeed = 0;
     ball.jumpSpeed = 0;
@@ -102,29 +99,25 @@ void resetBall()
     restartAnim(ball.anim);
 }
 
-void resetObjectAnims()
+void resetObjectAnims(PlayState& s)
 {
-    settleMapAnims(currentMap);
-    if (currentMap.mapTiles) {
-        for (int32_t i = 0; i < currentMap.mapTileCount; ++i)
-            restartAnim(currentMap.mapTiles[i].anim);
-    }
-    if (currentMap.bonuses) {
-        for (int32_t i = 0; i < currentMap.bonusCount; ++i)
-            restartAnim(currentMap.bonuses[i].anim);
-    }
-    shareMapAnims(currentMap);
+    settleMapAnims(s);
+    for (AnimPlayer& anim : s.tileAnims)
+        restartAnim(anim);
+    for (AnimPlayer& anim : s.bonusAnims)
+        restartAnim(anim);
+    shareMapAnims(s);
 }
 
-void newGameProgress()
+void newGameProgress(Progress& progress)
 {
     progress.lives = kBallsAtStart;
     progress.gold = 0;
     progress.cups = 0;
 }
 
-void resetStageClock()
+void resetStageClock(PlayState& s)
 {
-    progress.secondsLeft = currentMap.timeLimit;
-    progress.stepCounter = 0;
+    s.progress.secondsLeft = currentMap.timeLimit;
+    s.progress.stepCounter = 0;
 }

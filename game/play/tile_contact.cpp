@@ -4,11 +4,9 @@
 #include "data/map.h"
 #include "data/statistics.h"
 #include "platform/utilities.h"
-#include "play/ball.h"
 #include "play/camera.h"
 #include "play/float_to_int.h"
 #include "play/particles.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
 #include "resources/sound_effects.h"
 
@@ -49,7 +47,7 @@ float heldInMap(float target, int32_t cells)
 // The fades run in the middle of the ball's motion, so the world is seen
 // going dark where the ball was, the camera jumping and the world coming back
 // where it is now.
-void teleport(const Tile& tile, GameObject& b)
+void teleport(PlayState& s, const Tile& tile, GameObject& b)
 {
     soundEffects[SND_TELEPORT].playSample();
     playSequences().fadeWorldToBlack();
@@ -60,7 +58,7 @@ void teleport(const Tile& tile, GameObject& b)
     b.fallSpeed = 0;
     b.jumpSpeed = 0;
     b.vx = 0;
-    stepMap(currentMap);
+    stepMap(s, currentMap);
     soundEffects[SND_TELEPORT].playSample();
     playSequences().fadeInFromBlack();
     const int32_t x = truncateToInt(b.x + 8);
@@ -68,18 +66,18 @@ void teleport(const Tile& tile, GameObject& b)
     for (int32_t i = 0; i < kTeleportSparks; ++i) {
         const float vx = float(randomRange(-5, 5));
         const float vy = float(randomRange(-5, 5));
-        spawnSpark(x, y, Rgb{255, 255, 255}, vx, vy, kSparkLife);
+        spawnSpark(s.particles, x, y, Rgb{255, 255, 255}, vx, vy, kSparkLife);
     }
 }
 
 } // namespace
 
-void touchTile(int32_t tileIndex, GameObject& obj)
+void touchTile(PlayState& s, int32_t tileIndex, GameObject& obj)
 {
     if (!currentMap.mapTiles || tileIndex < 0 || tileIndex >= currentMap.mapTileCount)
         return;
     const Tile& tile = currentMap.mapTiles[tileIndex];
-    const bool isBall = &obj == &ball;
+    const bool isBall = &obj == &s.ball;
     // tileTypeReacts lists these cases: probes skip every other type.
     switch (tile.type) {
     case pomrel::TILE_SPRING:
@@ -91,18 +89,18 @@ void touchTile(int32_t tileIndex, GameObject& obj)
             break;
         // Whatever touches it is counted as a lost ball, enemies included.
         countBallLost(deathsByOther);
-        obj.die();
+        obj.die(s);
         break;
     case pomrel::TILE_TURN:
         turn(tileIndex, obj);
         break;
     case pomrel::TILE_EXIT:
         if (isBall)
-            stageClear = true;
+            s.stageClear = true;
         break;
     case pomrel::TILE_TELEPORT:
         if (isBall)
-            teleport(tile, obj);
+            teleport(s, tile, obj);
         break;
     default:
         break;

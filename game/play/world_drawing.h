@@ -5,7 +5,8 @@
 
 #include "data/map.h"
 #include "data/map_view.h"
+#include "play/play_state.h"
 
-// The view's grid of where tiles are drawn is built here when the map's
-// tables have changed since.
-void drawWorld(const Map& map, MapView& view);
+// The world of `s` on `map`. The view's grid of where tiles are drawn is
+// built here when the map's tables have changed since.
+void drawWorld(const PlayState& s, const Map& map, MapView& view);

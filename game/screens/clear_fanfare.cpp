@@ -5,10 +5,10 @@
 #include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/video.h"
-#include "play/ball.h"
 #include "play/counters_drawing.h"
 #include "play/float_to_int.h"
 #include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/world_drawing.h"
 #include "resources/game_songs.h"
 
@@ -24,9 +24,10 @@ constexpr float kPercentRise = 0.5f;
 // piece and cup was taken shows "100%" rising from the ball for a second.
 void playClearFanfare()
 {
-    const int32_t textX = truncateToInt(ball.x - float(currentMap.camX));
-    float textY = ball.y - float(currentMap.camY);
-    bool textShown = progress.bonusesTaken == currentMap.bonusCount;
+    const PlayState& play = currentPlay;
+    const int32_t textX = truncateToInt(play.ball.x - float(play.camX));
+    float textY = play.ball.y - float(play.camY);
+    bool textShown = play.progress.bonusesTaken == currentMap.bonusCount;
 
     currentMapView.stageSong.freeSong();
     completeSong.playSong();
@@ -41,8 +42,8 @@ void playClearFanfare()
             return steps >= kClearSteps;
         },
         [&] {
-            drawWorld(currentMap, currentMapView);
-            drawCounters();
+            drawWorld(play, currentMap, currentMapView);
+            drawCounters(play.progress);
             if (textShown && virtualScreen)
                 gameFont.drawText("100%", textX, truncateToInt(textY), virtualScreen);
         });

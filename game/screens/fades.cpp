@@ -6,6 +6,7 @@
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/counters_drawing.h"
+#include "play/play_state.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
 #include "screens/screen_snapshot.h"
@@ -18,8 +19,8 @@ constexpr int kAlphaStep = 12;
 
 void drawWorldAndCounters()
 {
-    drawWorld(currentMap, currentMapView);
-    drawCounters();
+    drawWorld(currentPlay, currentMap, currentMapView);
+    drawCounters(currentPlay.progress);
 }
 
 } // namespace

@@ -6,11 +6,9 @@
 #include "platform/input_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/ball.h"
 #include "play/counters_drawing.h"
-#include "play/game_state.h"
 #include "play/overlay_drawing.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/play_step.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
@@ -25,23 +23,23 @@ constexpr int32_t kNotesY = 80;
 // boxBitmap's width, should it not exist.
 constexpr int32_t kNotesBoxWidth = 160;
 
-void drawPlayFrame(const PlayControls& controls)
+void drawPlayFrame(const PlayState& play)
 {
-    drawWorld(currentMap, currentMapView);
-    drawCounters();
-    drawOverlay(gameState);
-    if (controls.notesTimer > 0) {
+    drawWorld(play, currentMap, currentMapView);
+    drawCounters(play.progress);
+    drawOverlay(play);
+    if (play.controls.notesTimer > 0) {
         const int32_t boxWidth = boxBitmap ? boxBitmap->w : kNotesBoxWidth;
         drawBeginnersNotes(boxBitmap, kNotesRightEdge - boxWidth, kNotesY);
     }
 }
 
-int playUntilDecided(PlayControls& controls)
+int playUntilDecided(PlayState& play)
 {
     for (;;) {
         while (tickCounter.load() > 0) {
             pollInput();
-            switch (playStep(controls)) {
+            switch (playStep(play)) {
             case StepResult::goOn:
                 break;
             case StepResult::ended:
@@ -51,7 +49,7 @@ int playUntilDecided(PlayControls& controls)
                 return kRecordRequested;
             }
         }
-        drawPlayFrame(controls);
+        drawPlayFrame(play);
         presentFrame();
     }
 }
@@ -75,8 +73,8 @@ int runGame()
     static const PlaySequences shownTable = shownPlaySequences();
     const PlaySequencesInUse shown(shownTable);
     startFps();
-    PlayControls controls = beginPlay();
-    const int result = playUntilDecided(controls);
+    beginPlay(currentPlay);
+    const int result = playUntilDecided(currentPlay);
     // Whatever comes next starts its stage first.
     stageReady = false;
     if (result == kPlayEnded)

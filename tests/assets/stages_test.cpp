@@ -121,9 +121,9 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             EXPECT_TRUE(exit);
 
             // Enemies start in free space, standing on the floor.
-            buildStageEnemies(currentMap);
-            for (int32_t i = 0; i < mapEnemyCount; ++i) {
-                const Enemy& e = mapEnemies[size_t(i)];
+            buildStageEnemies(currentPlay, currentMap);
+            for (int32_t i = 0; i < int32_t(currentPlay.mapEnemies.size()); ++i) {
+                const Enemy& e = currentPlay.mapEnemies[size_t(i)];
                 EXPECT_FALSE(touchesSolidTile(int32_t(e.x) + 1, int32_t(e.y) + 1, 14, 12)) << "enemy " << i;
                 EXPECT_TRUE(touchesSolidTile(int32_t(e.x), int32_t(e.y) + 16, 16, 1))
                     << "enemy " << i << " has no floor";

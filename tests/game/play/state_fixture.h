@@ -15,8 +15,8 @@
 #include "play/demo_files.h"
 #include "play/game_state.h"
 #include "play/particles.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
+#include "play/play_state.h"
 #include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
@@ -55,7 +55,7 @@ protected:
     static PlaySequences noting(std::vector<Asked>& asked)
     {
         auto note = [&asked](const std::string& what) {
-            asked.push_back({what, ball.x, ball.y, currentMap.camX, currentMap.camY});
+            asked.push_back({what, currentPlay.ball.x, currentPlay.ball.y, currentPlay.camX, currentPlay.camY});
         };
         PlaySequences table;
         table.fadeWorldToBlack = [note] { note("fadeWorldToBlack"); };
@@ -84,7 +84,8 @@ protected:
 
     static int liveParticles()
     {
-        return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
+        return int(std::count_if(currentPlay.particles.begin(), currentPlay.particles.end(),
+                                 [](const Particle& p) { return p.alive; }));
     }
 
     std::vector<std::string> askedFor() const
@@ -116,11 +117,10 @@ protected:
     };
     void placeEnemies(std::initializer_list<Placed> enemies)
     {
-        mapEnemyCount = int32_t(enemies.size());
-        mapEnemies.reset(new Enemy[enemies.size()]);
+        currentPlay.mapEnemies.assign(enemies.size(), Enemy{});
         int32_t i = 0;
         for (const Placed& p : enemies) {
-            Enemy& e = mapEnemies[i++];
+            Enemy& e = currentPlay.mapEnemies[i++];
             e.type = p.type;
             e.x = p.x;
             e.y = p.y;

@@ -6,6 +6,7 @@
 #include "support/game/play_fixture.h"
 
 #include "platform/video.h"
+#include "play/map_anims.h"
 #include "play/world_drawing.h"
 
 #include <allegro.h>
@@ -72,9 +73,11 @@ TEST_F(WorldDrawing, EverythingIsDrawnAtItsPlaceLessTheCamera)
         b.alive = i == 0;
         bind(b.anim, goldSheet);
     }
-    currentMap.camX = 8;
-    currentMap.camY = 16;
-    drawWorld(currentMap, currentMapView);
+    // As a stage start takes them into the state of play.
+    placeMapAnims(currentPlay, currentMap);
+    currentPlay.camX = 8;
+    currentPlay.camY = 16;
+    drawWorld(currentPlay, currentMap, currentMapView);
 
     // The stripe at background x 200 shows at 200 - 8 / 4, from the top.
     EXPECT_EQ(getpixel(virtualScreen, 198, 0), white());
@@ -93,7 +96,7 @@ TEST_F(WorldDrawing, AMissingBackgroundLeavesBlack)
     destroy_bitmap(currentMapView.background);
     currentMapView.background = nullptr;
     clear_to_color(virtualScreen, white());
-    drawWorld(currentMap, currentMapView);
+    drawWorld(currentPlay, currentMap, currentMapView);
     EXPECT_EQ(getpixel(virtualScreen, 10, 10), makecol(0, 0, 0));
 }
 

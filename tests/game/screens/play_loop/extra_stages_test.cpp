@@ -8,7 +8,7 @@
 #include "common/paths.h"
 #include "data/statistics.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "screens/play_loop.h"
 
 #include <write_faults.h>
@@ -104,7 +104,7 @@ protected:
         const int32_t clearedBefore = stats.gamesCleared;
         int rewardPolls = 0;
         controls = [&](InputSnapshot& s) {
-            const bool inReward = progress.stageIndex >= 2 && stats.gamesCleared == clearedBefore;
+            const bool inReward = currentPlay.progress.stageIndex >= 2 && stats.gamesCleared == clearedBefore;
             rewardPolls += inReward ? 1 : 0;
             s.keys[KEY_RIGHT] = true;
             s.keys[KEY_ENTER] = inReward && polls % 2 == 0;
@@ -161,7 +161,7 @@ TEST_F(ExtraCopyFailure, AnOwedCopyIsMadeWithoutCongratulatingAGameThatDidNotEar
         std::filesystem::remove(pomrel::resolvePath("DATA\\extra.stg"));
         stats.gamesCleared = clearedBefore;
         EXPECT_EQ(playOneGame(), 0) << "congratulations shown for a game without cups";
-        EXPECT_EQ(progress.cups, 0);
+        EXPECT_EQ(currentPlay.progress.cups, 0);
         EXPECT_EQ(pomrel::readFileBytes(pomrel::resolvePath("DATA\\extra.stg")), kExtraSet);
         EXPECT_EQ(copyFailures(boxes), 0);
     }

@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "play/demo_files.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 #include "screens/demo_list.h"
 #include "screens/play_loop.h"
@@ -29,7 +29,7 @@ protected:
         // Once the attempt has ended (the loop is leaving), the name entry
         // gets these keys, one per step, and then nothing.
         controls = [this](InputSnapshot& s) {
-            if (!quitRequested || inputMode != INPUT_RECORD)
+            if (!currentPlay.quitRequested || currentPlay.inputMode != INPUT_RECORD)
                 return;
             s = InputSnapshot{};
             if (!nameKeys.empty()) {
@@ -51,11 +51,11 @@ protected:
     void recordAttempt()
     {
         std::strcpy(currentMapFile, "A.MAP");
-        trainingMode = true;
-        inputMode = INPUT_RECORD;
-        recordDelay = 30;
+        currentPlay.trainingMode = true;
+        currentPlay.inputMode = INPUT_RECORD;
+        currentPlay.recordDelay = 30;
         nameKeys = {-1, KEY_D, -1, KEY_ENTER};
-        ASSERT_TRUE(startStage());
+        ASSERT_TRUE(startStage(currentPlay));
         EXPECT_EQ(runGame(), kPlayEnded);
     }
 
@@ -121,7 +121,7 @@ TEST_F(WholeAttempt, ALostBallEndsTheRecordingAndItsPlayback)
     EXPECT_EQ(saved.demo.outcome, pomrel::kDemoLost);
     EXPECT_EQ(completeSongs(), 0);
     // The clock stands still from the loss on.
-    const int32_t secondsLeft = progress.secondsLeft, stepCounter = progress.stepCounter;
+    const int32_t secondsLeft = currentPlay.progress.secondsLeft, stepCounter = currentPlay.progress.stepCounter;
 
     Menu menu;
     fillDemoList(menu);
@@ -130,7 +130,7 @@ TEST_F(WholeAttempt, ALostBallEndsTheRecordingAndItsPlayback)
 
     playBackFirstDemo();
     EXPECT_EQ(completeSongs(), 0);
-    EXPECT_EQ(inputMode, INPUT_PLAY);
-    EXPECT_EQ(progress.secondsLeft, secondsLeft);
-    EXPECT_EQ(progress.stepCounter, stepCounter);
+    EXPECT_EQ(currentPlay.inputMode, INPUT_PLAY);
+    EXPECT_EQ(currentPlay.progress.secondsLeft, secondsLeft);
+    EXPECT_EQ(currentPlay.progress.stepCounter, stepCounter);
 }
