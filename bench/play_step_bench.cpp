@@ -33,6 +33,7 @@
 #include "play/overlay_drawing.h"
 #include "play/play_state.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
@@ -107,7 +108,13 @@ StepResult stepOnce()
 {
     tickCounter.store(1);
     pollInput();
-    return playStep(currentPlay);
+    PlayIntents intents = readPlayIntents();
+    showBeforeStep(currentPlay, intents);
+    const PlayOutcome outcome = runPlayStep(currentPlay, intents);
+    if (outcome.endedBeforeMoving)
+        return outcome.result;
+    takeTick();
+    return actOnOutcome(currentPlay, outcome);
 }
 
 // Frames shown since the last look. A step that shows any has run a modal

@@ -4,7 +4,6 @@
 #include "data/map.h"
 #include "data/map_view.h"
 #include "data/statistics.h"
-#include "platform/input_state.h"
 #include "platform/random_numbers.h"
 #include "play/counters_drawing.h"
 #include "play/headless_play.h"
@@ -12,6 +11,7 @@
 #include "play/overlay_drawing.h"
 #include "play/play_state.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 
@@ -77,20 +77,19 @@ bool startTraceAttempt(const std::string& mapFile, bool steerByKeys)
 
 bool stepTraceAttempt(const TraceInput& input)
 {
-    currentInput = InputSnapshot{};
-    currentInput.keys[KEY_LEFT] = input.left;
-    currentInput.keys[KEY_RIGHT] = input.right;
-    currentInput.keys[KEY_UP] = input.up;
-    currentInput.keys[KEY_DOWN] = input.down;
-    currentInput.keys[KEY_ENTER] = input.confirm;
-    currentInput.keys[KEY_ESC] = input.back;
-    currentInput.keys[KEY_F1] = input.notes;
-    currentInput.keys[KEY_SPACE] = input.pause;
     PlayState& s = currentPlay;
     if (s.inputMode == INPUT_PLAYBACK && s.inputIndex >= 0 && s.inputIndex < kInputRecordSize)
         s.inputRecord[std::size_t(s.inputIndex)] = input.steering;
-    const StepResult result = playStep(s);
-    if (result == StepResult::goOn)
+    PlayIntents intents;
+    intents.left = input.left;
+    intents.right = input.right;
+    intents.up = input.up;
+    intents.down = input.down;
+    intents.confirm = input.confirm;
+    intents.back = input.back;
+    intents.notes = input.notes;
+    intents.pause = input.pause;
+    if (playUntimedTurn(s, intents) == StepResult::goOn)
         return false;
     stageReady = false;
     return true;

@@ -6,6 +6,7 @@
 #include "play/game_object.h"
 #include "play/game_state.h"
 #include "play/placed_box.h"
+#include "play/step_events.h"
 #include "resources/sound_effects.h"
 
 namespace {
@@ -18,34 +19,34 @@ constexpr int32_t kSparkleArea = 11;
 PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonusHeight(bonus)}; }
 
 // Sparks fly out straight; they follow the extra ball.
-void sparkOut(ParticlePool& particles, const Bonus& bonus, Rgb colour)
+void sparkOut(PlayState& s, const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
-        const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
-        const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
-        const float vx = float(randomRange(-5, 5));
-        const float vy = float(randomRange(-5, 5));
-        spawnSpark(particles, x, y, colour, vx, vy, kSparkleLife);
+        const int32_t x = randomRange(s.random, bonus.x, bonus.x + kSparkleArea);
+        const int32_t y = randomRange(s.random, bonus.y, bonus.y + kSparkleArea);
+        const float vx = float(randomRange(s.random, -5, 5));
+        const float vy = float(randomRange(s.random, -5, 5));
+        spawnSpark(s.particles, x, y, colour, vx, vy, kSparkleLife);
     }
 }
 
 // Every pick-up throws up dots that fall back.
-void sparkleUp(ParticlePool& particles, const Bonus& bonus, Rgb colour)
+void sparkleUp(PlayState& s, const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
-        const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
-        const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
-        const float vx = float(randomRange(-3, 3));
-        const float vy = float(-randomRange(1, 4));
-        const float ay = hundredths(randomRange(10, 100));
-        spawnParticle(particles, x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
+        const int32_t x = randomRange(s.random, bonus.x, bonus.x + kSparkleArea);
+        const int32_t y = randomRange(s.random, bonus.y, bonus.y + kSparkleArea);
+        const float vx = float(randomRange(s.random, -3, 3));
+        const float vy = float(-randomRange(s.random, 1, 4));
+        const float ay = hundredths(randomRange(s.random, 10, 100));
+        spawnParticle(s.particles, x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
     }
 }
 
 void takeGold(PlayState& s, const Bonus& bonus, Rgb yellow)
 {
     Progress& progress = s.progress;
-    soundEffects[SND_GOLD].playSample();
+    reportSound(s, SND_GOLD);
     ++progress.gold;
     ++progress.bonusesTaken;
     ++progress.goldTaken;
@@ -53,14 +54,15 @@ void takeGold(PlayState& s, const Bonus& bonus, Rgb yellow)
         return;
     ++progress.lives;
     progress.gold = 0;
-    soundEffects[SND_LIFE].playSample();
+    reportSound(s, SND_LIFE);
     startOneUpPopup(s.gameState, s.ball.x, s.ball.y);
-    sparkOut(s.particles, bonus, yellow);
+    sparkOut(s, bonus, yellow);
 }
 
-void takeCup(Progress& progress)
+void takeCup(PlayState& s)
 {
-    soundEffects[SND_CUP].playSample();
+    Progress& progress = s.progress;
+    reportSound(s, SND_CUP);
     ++progress.cups;
     ++progress.bonusesTaken;
     progress.cupFound = true;
@@ -85,7 +87,7 @@ void collectBonuses(PlayState& s)
         if (bonus.isCup == 0)
             takeGold(s, bonus, yellow);
         else
-            takeCup(s.progress);
-        sparkleUp(s.particles, bonus, yellow);
+            takeCup(s);
+        sparkleUp(s, bonus, yellow);
     });
 }

@@ -4,6 +4,7 @@
 #include "data/map.h"
 #include "data/statistics.h"
 #include "play/placed_box.h"
+#include "play/step_events.h"
 #include "play/tile_probe.h"
 #include "resources/sound_effects.h"
 
@@ -23,9 +24,9 @@ constexpr int32_t kMaxChainedPushes = 64;
 int32_t pushDepth = 0;
 int32_t pushesInChain = 0;
 
-void bounce(Ball& b, Enemy& enemy)
+void bounce(PlayState& s, Ball& b, Enemy& enemy)
 {
-    soundEffects[SND_JUMP].playSample();
+    reportSound(s, SND_JUMP);
     b.jumping = true;
     b.falling = false;
     b.jumpSpeed = kBounceSpeed;
@@ -39,7 +40,7 @@ void catchBall(PlayState& s, Ball& b, Enemy& enemy)
 {
     if (!b.alive || !overlaps(placedBox(b.hurtBox, b), placedBox(enemy.bodyBox, enemy)))
         return;
-    countBallLost(deathsByEnemy);
+    reportBallLost(s, deathsByEnemy);
     b.die(s);
     enemy.anim.playAnim(kHitSequence);
 }
@@ -50,7 +51,7 @@ void push(PlayState& s, Ball& b, const Enemy& enemy)
     if (pushesInChain >= kMaxChainedPushes)
         return;
     ++pushesInChain;
-    soundEffects[SND_JUMP].playSample();
+    reportSound(s, SND_JUMP);
     const float step = enemy.x < b.x ? 1.0f : -1.0f;
     b.x += step;
     b.vx = step * kPushSpeed;
@@ -77,7 +78,7 @@ bool collideEnemies(PlayState& s)
             continue;
         switch (enemy.type) {
         case pomrel::ENEMY_HAPPY:
-            bounce(b, enemy);
+            bounce(s, b, enemy);
             break;
         case pomrel::ENEMY_EVIL:
             catchBall(s, b, enemy);

@@ -2,9 +2,9 @@
 #include "data/map.h"
 #include "play/camera.h"
 #include "play/game_state.h"
-#include "play/play_sequences.h"
 #include "play/play_state.h"
-#include "play/stage_start.h"
+#include "play/stage_restart.h"
+#include "play/step_events.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ bool endDying(PlayState& s)
         gs.counter = 0;
         return false;
     }
-    playSequences().fadeWorldToBlack();
+    reportWorldFade(s, PlayEvent::Kind::fadeWorldToBlack);
     if (s.inputMode == INPUT_PLAYBACK || s.inputMode == INPUT_RECORD) {
         s.quitRequested = true;
         if (s.inputMode == INPUT_RECORD) {
-            playSequences().nameDemo(pomrel::kDemoLost);
-            playSequences().fadeOut();
+            reportNameDemo(s, pomrel::kDemoLost);
+            reportFadeOut(s);
         }
         s.inputMode = INPUT_PLAY;
         return true;
@@ -37,7 +37,7 @@ bool endDying(PlayState& s)
     stepMap(s, currentMap);
     gs.state = STATE_PLAY;
     gs.counter = 0;
-    playSequences().fadeInFromBlack();
+    reportWorldFade(s, PlayEvent::Kind::fadeInFromBlack);
     return false;
 }
 
@@ -68,7 +68,7 @@ void stepGameState(PlayState& s)
         break;
     case STATE_GAME_OVER:
         if (++gs.counter == kGameOverSteps) {
-            playSequences().fadeWorldToBlack();
+            reportWorldFade(s, PlayEvent::Kind::fadeWorldToBlack);
             s.quitRequested = true;
         }
         break;

@@ -2,11 +2,11 @@
 
 #include "data/map.h"
 #include "platform/fixed_text.h"
-#include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_start.h"
 #include "resources/game_graphics.h"
 
@@ -101,12 +101,11 @@ AttemptResult stepAttempt(uint8_t steering)
     if (!attempt.running)
         return attempt.result;
     const PlaySequencesInUse silent(silentSequences());
-    // Nothing is pressed: the record steers, as in a playback.
-    currentInput = InputSnapshot{};
     PlayState& s = currentPlay;
     if (s.inputIndex >= 0 && s.inputIndex < kInputRecordSize)
         s.inputRecord[std::size_t(s.inputIndex)] = steering;
-    const StepResult step = playStep(s);
+    // Nothing is pressed: the record steers, as in a playback.
+    const StepResult step = playUntimedTurn(s, PlayIntents{});
     ++attempt.result.steps;
     attempt.result = resultOf(step);
     if (attempt.result.end != AttemptEnd::running) {

@@ -1,15 +1,8 @@
 #include "play/play_controls.h"
 
-#include "data/map.h"
-#include "platform/input.h"
-#include "platform/input_state.h"
 #include "play/camera.h"
 #include "play/motion.h"
-#include "play/play_sequences.h"
 #include "play/play_state.h"
-#include "resources/sound_effects.h"
-
-#include <allegro.h>
 
 namespace {
 
@@ -17,14 +10,6 @@ constexpr int32_t kPanPixels = 2;
 constexpr int32_t kNotesSteps = 600;
 // Counted down in the step that sets it, so SPACE is ignored for 59 steps.
 constexpr int32_t kPauseGuardSteps = 60;
-
-struct PlaybackSpeed {
-    int key;
-    int stepsPerSecond;
-};
-constexpr PlaybackSpeed kPlaybackSpeeds[] = {{KEY_F1, 15}, {KEY_F2, 30}, {KEY_F3, 60}, {KEY_F4, 90}};
-
-bool keyHeld(int scancode) { return currentInput.keys[std::size_t(scancode)]; }
 
 int32_t directionOf(uint8_t steering)
 {
@@ -39,7 +24,7 @@ bool insideRecord(int32_t index) { return index >= 0 && index < kInputRecordSize
 
 // Steps past the end of the record fall in the dying phase, when steering
 // moves nothing: they are neither stored nor read.
-void steer(PlayState& s, bool confirm)
+void steer(PlayState& s, const PlayIntents& in)
 {
     if (s.inputMode == INPUT_PLAYBACK) {
         accelerateToward(s.ball,
@@ -48,55 +33,60 @@ void steer(PlayState& s, bool confirm)
     }
     // Holding confirm turns the arrows to the camera.
     Steering steering = STEER_NONE;
-    if (leftPressed() && !confirm)
+    if (in.left && !in.confirm)
         steering = STEER_LEFT;
-    else if (rightPressed() && !confirm)
+    else if (in.right && !in.confirm)
         steering = STEER_RIGHT;
     if (s.inputMode == INPUT_RECORD && insideRecord(s.inputIndex))
         s.inputRecord[std::size_t(s.inputIndex)] = steering;
     accelerateToward(s.ball, directionOf(steering));
 }
 
-void panCamera(PlayState& s)
+void panCamera(PlayState& s, const PlayIntents& in)
 {
-    if (upPressed())
+    if (in.up)
         s.camY -= kPanPixels;
-    else if (downPressed())
+    else if (in.down)
         s.camY += kPanPixels;
-    if (leftPressed())
+    if (in.left)
         s.camX -= kPanPixels;
-    else if (rightPressed())
+    else if (in.right)
         s.camX += kPanPixels;
 }
 
-void changePlaybackSpeed()
+bool recordDue(const PlayState& s, const PlayIntents& in)
 {
-    for (const PlaybackSpeed& speed : kPlaybackSpeeds) {
-        if (keyHeld(speed.key)) {
-            playSequences().changeStepRate(speed.stepsPerSecond);
-            return;
-        }
-    }
+    return in.record && s.inputMode != INPUT_PLAYBACK && s.trainingMode && s.recordDelay == 0;
 }
 
 } // namespace
 
-ControlResult readPlayControls(PlayState& s)
+bool exitQuestionDue(const PlayState& s, const PlayIntents& in)
+{
+    return in.back && !s.controls.backHeld && !s.trainingMode;
+}
+
+bool pauseDue(const PlayState& s, const PlayIntents& in)
+{
+    if (exitQuestionDue(s, in) && in.leaveGame)
+        return false;
+    return !recordDue(s, in) && s.inputMode == INPUT_PLAY && in.pause && s.controls.pauseGuard == 0;
+}
+
+ControlResult readPlayControls(PlayState& s, const PlayIntents& in)
 {
     PlayControls& controls = s.controls;
-    bool confirm = false, back = false, record = false;
-    readButtons(confirm, back, record);
-
-    steer(s, confirm);
+    const bool paused = pauseDue(s, in);
+    steer(s, in);
 
     // `confirm` was read before the question opened: the press that answered
     // it is still down, and must stay counted as held until it is released.
     bool answeredNo = false;
-    if (back && !controls.backHeld) {
+    if (in.back && !controls.backHeld) {
         controls.backHeld = true;
         if (s.trainingMode) {
             s.quitRequested = true;
-        } else if (playSequences().exitQuestion()) {
+        } else if (in.leaveGame) {
             s.quitRequested = true;
             return ControlResult::leaveGame;
         } else {
@@ -104,30 +94,27 @@ ControlResult readPlayControls(PlayState& s)
             controls.confirmHeld = true;
             answeredNo = true;
         }
-    } else if (!back) {
+    } else if (!in.back) {
         controls.backHeld = false;
     }
 
-    if (confirm) {
+    if (in.confirm) {
         if (!controls.confirmHeld) {
             controls.confirmHeld = true;
             toggleFreeLook(s);
         }
-        panCamera(s);
+        panCamera(s, in);
     } else if (!answeredNo) {
         controls.confirmHeld = false;
     }
 
-    if (record && s.inputMode != INPUT_PLAYBACK && s.trainingMode && s.recordDelay == 0)
+    if (recordDue(s, in))
         return ControlResult::recordDemo;
 
-    if (s.inputMode == INPUT_PLAY && keyHeld(KEY_F1))
+    if (s.inputMode == INPUT_PLAY && in.notes)
         controls.notesTimer = kNotesSteps;
-    if (s.inputMode == INPUT_PLAYBACK)
-        changePlaybackSpeed();
-    if (s.inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
-        soundEffects[SND_START].playSample();
-        playSequences().pause();
+    // The loop has shown the pause before the step.
+    if (paused) {
         controls.confirmHeld = true;
         controls.pauseGuard = kPauseGuardSteps;
     }

@@ -6,12 +6,14 @@
 #pragma once
 
 #include "data/anim_groups.h"
+#include "platform/random_numbers.h"
 #include "play/ball.h"
 #include "play/game_object.h"
 #include "play/game_state.h"
 #include "play/particles.h"
 #include "play/play_controls.h"
 #include "play/play_globals.h"
+#include "play/step_outcome.h"
 #include "resources/anim_player.h"
 
 #include <array>
@@ -48,6 +50,13 @@ struct PlayState {
     std::array<uint8_t, kInputRecordSize> inputRecord{};
     int32_t inputIndex = 0;
     int32_t recordDelay = 0;
+    // The generator of the particles' scatter. The loop hands the game's
+    // generator to the step and takes it back after it (play/play_turn.h),
+    // so that play draws from the one sequence the whole game shares.
+    RandomState random;
+    // What the running step has asked the loop to do so far; the step
+    // hands it over in its outcome and leaves it empty.
+    std::vector<PlayEvent> stepEvents;
 };
 
 // The running game's play, as the play loop, the stage start and the screens
@@ -98,4 +107,5 @@ void forEachPlayPart(const PlayState& s, Visit&& visit)
     visit("inputRecord", s.inputRecord);
     visit("inputIndex", s.inputIndex);
     visit("recordDelay", s.recordDelay);
+    visit("random", s.random);
 }

@@ -1,37 +1,35 @@
 #include "play/play_step.h"
 
-#include "common/demo_file.h"
 #include "data/map.h"
-#include "platform/timer.h"
 #include "play/camera.h"
-#include "play/clear_time.h"
 #include "play/game_state.h"
 #include "play/motion.h"
-#include "play/play_sequences.h"
-#include "play/stage_clear.h"
+#include "play/play_controls.h"
 #include "play/stage_clock.h"
-#include "play/stage_enemies.h"
-#include "play/stage_start.h"
+#include "play/stage_restart.h"
+#include "play/step_events.h"
+
+#include <utility>
 
 namespace {
 
 constexpr int32_t kTrainingBalls = 99;
-
-// A training attempt ends at its first clear; a recorded one is saved.
-void endClearedAttempt(const PlayState& s)
-{
-    makeTimeText(s);
-    if (s.inputMode == INPUT_RECORD) {
-        playSequences().nameDemo(pomrel::kDemoCleared);
-        playSequences().fadeOut();
-    }
-}
 
 void stepMovingObjects(PlayState& s)
 {
     stepObject(s, s.ball);
     for (Enemy& enemy : s.mapEnemies)
         stepObject(s, enemy);
+}
+
+PlayOutcome outcome(PlayState& s, StepResult result, bool beforeMoving = false)
+{
+    PlayOutcome out;
+    out.result = result;
+    out.endedBeforeMoving = beforeMoving;
+    out.events = std::move(s.stepEvents);
+    s.stepEvents.clear();
+    return out;
 }
 
 } // namespace
@@ -46,36 +44,32 @@ void beginPlay(PlayState& s)
     s.controls = PlayControls{};
 }
 
-StepResult playStep(PlayState& s)
+PlayOutcome playStep(PlayState& s, const PlayIntents& intents)
 {
-    switch (readPlayControls(s)) {
+    s.stepEvents.clear();
+    switch (readPlayControls(s, intents)) {
     case ControlResult::leaveGame:
-        return StepResult::ended;
+        return outcome(s, StepResult::ended, true);
     case ControlResult::recordDemo:
-        return StepResult::recordDemo;
+        return outcome(s, StepResult::recordDemo, true);
     case ControlResult::play:
         break;
     }
     stepStageClock(s);
     checkFallenBall(s);
-
-    // Taken before the world moves: the sequences that the step may ask for
-    // run on ticks of their own.
-    takeTick();
     stepMovingObjects(s);
     stepMap(s, currentMap);
     stepGameState(s);
 
     if (s.stageClear) {
         s.stageClear = false;
-        stageCleared(s);
-        if (s.trainingMode) {
-            endClearedAttempt(s);
-            return StepResult::cleared;
-        }
-        // Outside training the next stage is already running.
+        reportExitReached(s);
+        // A training attempt ends at its first clear; in a game the loop
+        // starts the next stage.
+        if (s.trainingMode)
+            return outcome(s, StepResult::cleared);
     } else if (s.quitRequested) {
-        return StepResult::ended;
+        return outcome(s, StepResult::ended);
     }
 
     ++s.inputIndex;
@@ -83,6 +77,5 @@ StepResult playStep(PlayState& s)
         --s.recordDelay;
     if (s.controls.notesTimer > 0)
         --s.controls.notesTimer;
-    // The end of the set, or a next stage that could not be loaded.
-    return s.quitRequested ? StepResult::ended : StepResult::goOn;
+    return outcome(s, s.quitRequested ? StepResult::ended : StepResult::goOn);
 }

@@ -49,10 +49,10 @@ void recordProgress(const Progress& progress)
 
 void stageCleared(PlayState& s)
 {
-    playSequences().clearFanfare();
+    playSequences().clearFanfare(s);
     // Training, demo recording and playback leave the records alone.
     if (!s.trainingMode)
         recordProgress(s.progress);
-    playSequences().fadeWorldToBlack();
+    playSequences().fadeWorldToBlack(s);
     nextStage(s);
 }

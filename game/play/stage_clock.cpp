@@ -2,10 +2,9 @@
 
 #include "data/map.h"
 #include "data/map_units.h"
-#include "data/map_view.h"
-#include "data/statistics.h"
 #include "play/game_state.h"
 #include "play/object_death.h"
+#include "play/step_events.h"
 
 namespace {
 
@@ -18,9 +17,9 @@ bool stageRunning(const GameState& gs) { return gs.state == STATE_PLAY || gs.sta
 
 void clockRunsOut(PlayState& s)
 {
-    currentMapView.stageSong.setSongSpeed(kNormalSongSpeed);
+    reportSongSpeed(s, kNormalSongSpeed);
     s.gameState.hurry = false;
-    countBallLost(deathsByTimeout);
+    reportBallLost(s, deathsByTimeout);
     ballDies(s, s.ball);
 }
 
@@ -34,11 +33,11 @@ void stepStageClock(PlayState& s)
         return;
     if (++progress.stepCounter < kStepsPerSecond)
         return;
-    countPlaySecond();
+    reportPlaySecond(s);
     progress.stepCounter = 0;
     --progress.secondsLeft;
     if (progress.secondsLeft == kHurrySeconds && !gameState.hurry) {
-        currentMapView.stageSong.setSongSpeed(kHurrySongSpeed);
+        reportSongSpeed(s, kHurrySongSpeed);
         gameState.hurry = true;
     }
     // A map whose clock starts at 0 or below runs out at its first second
@@ -52,7 +51,7 @@ void checkFallenBall(PlayState& s)
     if (!stageRunning(s.gameState))
         return;
     if (int64_t(currentMap.height) * kCellPixels < s.ball.y) {
-        countBallLost(deathsByOther);
+        reportBallLost(s, deathsByOther);
         ballDies(s, s.ball);
     }
 }

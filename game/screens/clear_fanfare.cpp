@@ -22,9 +22,8 @@ constexpr float kPercentRise = 0.5f;
 
 // Nothing moves while the completion song plays; a stage whose every gold
 // piece and cup was taken shows "100%" rising from the ball for a second.
-void playClearFanfare()
+void playClearFanfare(const PlayState& play)
 {
-    const PlayState& play = currentPlay;
     const int32_t textX = truncateToInt(play.ball.x - float(play.camX));
     float textY = play.ball.y - float(play.camY);
     bool textShown = play.progress.bonusesTaken == currentMap.bonusCount;

@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kAlphaStep = 12;
 
-void drawWorldAndCounters()
+void drawWorldAndCounters(const PlayState& world)
 {
-    drawWorld(currentPlay, currentMap, currentMapView);
-    drawCounters(currentPlay.progress);
+    drawWorld(world, currentMap, currentMapView);
+    drawCounters(world.progress);
 }
 
 } // namespace
@@ -52,6 +52,12 @@ void fadeOut()
         destroy_bitmap(snapshot);
 }
 
-void fadeWorldToBlack() { fadeOverPicture(drawWorldAndCounters, 0, kAlphaStep); }
+void fadeWorldToBlack(const PlayState& world)
+{
+    fadeOverPicture([&world] { drawWorldAndCounters(world); }, 0, kAlphaStep);
+}
 
-void fadeInFromBlack() { fadeOverPicture(drawWorldAndCounters, 255, -kAlphaStep); }
+void fadeInFromBlack(const PlayState& world)
+{
+    fadeOverPicture([&world] { drawWorldAndCounters(world); }, 255, -kAlphaStep);
+}

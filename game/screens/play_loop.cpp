@@ -3,6 +3,7 @@
 #include "data/map.h"
 #include "data/map_view.h"
 #include "platform/fps.h"
+#include "platform/frame_loop.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"
@@ -10,6 +11,7 @@
 #include "play/overlay_drawing.h"
 #include "play/play_state.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
@@ -34,24 +36,29 @@ void drawPlayFrame(const PlayState& play)
     }
 }
 
+int resultOf(StepResult step) { return step == StepResult::recordDemo ? kRecordRequested : kPlayEnded; }
+
+// The loop rule of every loop: the step's tick is taken after the step,
+// unless play ended in the player's controls; what the step asked for is
+// shown after that, on ticks of its own.
 int playUntilDecided(PlayState& play)
 {
-    for (;;) {
-        while (tickCounter.load() > 0) {
-            pollInput();
-            switch (playStep(play)) {
-            case StepResult::goOn:
-                break;
-            case StepResult::ended:
-            case StepResult::cleared:
-                return kPlayEnded;
-            case StepResult::recordDemo:
-                return kRecordRequested;
-            }
-        }
-        drawPlayFrame(play);
-        presentFrame();
-    }
+    PlayOutcome outcome;
+    StepResult decided = StepResult::goOn;
+    runFrameLoop(
+        [&] {
+            PlayIntents intents = readPlayIntents();
+            showBeforeStep(play, intents);
+            outcome = runPlayStep(play, intents);
+            decided = outcome.result;
+            return outcome.endedBeforeMoving;
+        },
+        [&] {
+            decided = actOnOutcome(play, outcome);
+            return decided != StepResult::goOn;
+        },
+        [&] { drawPlayFrame(play); });
+    return resultOf(decided);
 }
 
 // Undoes a playback speed (restarting the timer also drops pending ticks)

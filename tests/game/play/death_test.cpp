@@ -63,7 +63,12 @@ protected:
         EXPECT_EQ(alive, 100);
     }
 
-    int dieSounds() const { return int(std::count(sound.calls.begin(), sound.calls.end(), "playSample 77")); }
+    // Once the loop has acted on what the step reported.
+    int dieSounds()
+    {
+        actOnReports();
+        return int(std::count(sound.calls.begin(), sound.calls.end(), "playSample 77"));
+    }
 
     void placeEnemies(std::initializer_list<std::pair<int32_t, bool>> kindsAndLives)
     {

@@ -54,12 +54,14 @@ TEST_F(EnemyContact, EvilEnemyKillsOnlyThroughTheCore)
     EXPECT_FALSE(currentPlay.ball.alive);
     EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
     EXPECT_EQ(currentPlay.mapEnemies[0].anim.sequence, 1);
+    actOnReports();
     EXPECT_EQ(stats.ballsLost, 1);
     EXPECT_EQ(stats.deaths[deathsByEnemy], 1);
     EXPECT_EQ(plays(SND_DIE), 1);
 
     // A dead ball meets nobody.
     collideEnemies(currentPlay);
+    actOnReports();
     EXPECT_EQ(stats.ballsLost, 1);
 }
 
@@ -98,6 +100,7 @@ TEST_F(EnemyContact, TheBallDiesOnceInAStepWhateverMeetsIt)
 
         stepObject(currentPlay, currentPlay.ball);
         EXPECT_FALSE(currentPlay.ball.alive);
+        actOnReports();
         EXPECT_EQ(stats.ballsLost, 1);
         EXPECT_EQ(plays(SND_DIE), 1);
         EXPECT_EQ(liveParticles(), 100);

@@ -84,7 +84,7 @@ TEST_F(GameStateSteps, DyingEndsAfter100StepsByModeAndBallsLeft)
         stepState(99);
         EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
         EXPECT_EQ(currentPlay.progress.lives, c.livesBefore);
-        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(askedFor().empty());
 
         stepState(1);
         EXPECT_EQ(currentPlay.progress.lives, c.livesAfter);
@@ -109,7 +109,7 @@ TEST_F(GameStateSteps, GameOverShowsFor200StepsThenFadesOnce)
     ASSERT_EQ(currentPlay.gameState.state, STATE_GAME_OVER);
     stepState(199);
     EXPECT_FALSE(currentPlay.quitRequested);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(askedFor().empty());
     stepState(1);
     EXPECT_TRUE(currentPlay.quitRequested);
     EXPECT_EQ(askedFor(), (std::vector<std::string>{"fadeWorldToBlack"}));

@@ -54,14 +54,15 @@ protected:
 
     static PlaySequences noting(std::vector<Asked>& asked)
     {
-        auto note = [&asked](const std::string& what) {
-            asked.push_back({what, currentPlay.ball.x, currentPlay.ball.y, currentPlay.camX, currentPlay.camY});
+        // The world a sequence shows, or the running game's for the others.
+        auto note = [&asked](const std::string& what, const PlayState& world = currentPlay) {
+            asked.push_back({what, world.ball.x, world.ball.y, world.camX, world.camY});
         };
         PlaySequences table;
-        table.fadeWorldToBlack = [note] { note("fadeWorldToBlack"); };
-        table.fadeInFromBlack = [note] { note("fadeInFromBlack"); };
+        table.fadeWorldToBlack = [note](const PlayState& world) { note("fadeWorldToBlack", world); };
+        table.fadeInFromBlack = [note](const PlayState& world) { note("fadeInFromBlack", world); };
         table.fadeOut = [note] { note("fadeOut"); };
-        table.clearFanfare = [note] { note("clearFanfare"); };
+        table.clearFanfare = [note](const PlayState& world) { note("clearFanfare", world); };
         table.unlockNotice = [note](int32_t group) { note("unlockNotice " + std::to_string(group)); };
         table.extraStagesNotice = [note] { note("extraStagesNotice"); };
         table.ending = [note] { note("ending"); };
@@ -75,9 +76,11 @@ protected:
         return table;
     }
 
-    // How often a sound effect was played.
-    int plays(int effect) const
+    // How often a sound effect was played, once the loop has acted on what
+    // the step reported.
+    int plays(int effect)
     {
+        actOnReports();
         const std::string call = "playSample " + std::to_string(kFirstHandle + uint32_t(effect));
         return int(std::count(sound.calls.begin(), sound.calls.end(), call));
     }
@@ -88,8 +91,10 @@ protected:
                                  [](const Particle& p) { return p.alive; }));
     }
 
-    std::vector<std::string> askedFor() const
+    // The sequences shown, once the loop has acted on what the step reported.
+    std::vector<std::string> askedFor()
     {
+        actOnReports();
         std::vector<std::string> names;
         for (const Asked& a : asked)
             names.push_back(a.what);

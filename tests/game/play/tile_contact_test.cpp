@@ -39,6 +39,7 @@ TEST_F(TileContact, OverlappingSpringAndDeadlyTileBothAct)
     EXPECT_EQ(currentPlay.ball.jumpSpeed, 9.0f);
     EXPECT_FALSE(currentPlay.ball.alive);
     EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
+    actOnReports();
     EXPECT_EQ(stats.ballsLost, 1);
     EXPECT_EQ(stats.deaths[deathsByOther], 1);
     EXPECT_EQ(plays(SND_JUMP), 1);
@@ -82,6 +83,7 @@ TEST_F(TileContact, EnemyWalkingIntoADeadlyTileBursts)
         EXPECT_EQ(liveParticles(), 100);
         EXPECT_EQ(currentPlay.particles[0].colour, (Rgb{100, 100, 100}));
         EXPECT_EQ(plays(SND_DIE), 1);
+        actOnReports();
         EXPECT_EQ(stats.ballsLost, c.ballsLostAfter);
         EXPECT_EQ(stats.deaths[deathsByOther], c.ballsLostAfter - c.ballsLostBefore);
         // Only the ball's death puts the stage into its dying state.

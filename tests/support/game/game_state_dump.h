@@ -94,6 +94,13 @@ public:
         out << '\n';
     }
     void part(const char* name, uint8_t value) { line(name, int(value)); }
+    void part(const char* name, const RandomState& r)
+    {
+        out << name;
+        for (int32_t v : r.table)
+            out << ' ' << v;
+        line("", r.front, r.rear);
+    }
     template <typename Value>
     void part(const char* name, const Value& value)
     {

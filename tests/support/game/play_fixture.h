@@ -9,6 +9,7 @@
 #include "play/ball.h"
 #include "play/map_anims.h"
 #include "play/motion.h"
+#include "play/play_turn.h"
 #include "play/stage_enemies.h"
 #include "support/game/game_state_test.h"
 
@@ -100,6 +101,16 @@ protected:
         Enemy e;
         placeWalker(e, direction, aiType, aiFlag1);
         return e;
+    }
+
+    // The loop's part of what the parts of a step reported: the sounds
+    // played, the statistics counted, the sequences shown, in order.
+    static void actOnReports()
+    {
+        PlayOutcome reported;
+        reported.events = std::move(currentPlay.stepEvents);
+        currentPlay.stepEvents.clear();
+        actOnOutcome(currentPlay, reported);
     }
 
     // One logic step with the ball steered: -1 left, 1 right, 0 none.

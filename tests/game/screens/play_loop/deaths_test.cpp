@@ -109,8 +109,9 @@ TEST_F(DeathsTest, TheClockRunsOutAfterItsSecondsWithTheSongHurriedForTheLastTen
     EXPECT_EQ(firstDeathPoll, 5401);
     EXPECT_EQ(hurriedAt, std::vector<int32_t>{10});
     // Stopped while the ball was dying: 100 steps, the first of them the
-    // step in which it died, then the 22 steps of the fade to black.
-    EXPECT_EQ(secondsWhileDead.size(), 99u + 22u);
+    // step in which it died. The fades that follow show the world as it was
+    // then, while play has started the ball again.
+    EXPECT_EQ(secondsWhileDead.size(), 99u);
     EXPECT_TRUE(std::all_of(secondsWhileDead.begin(), secondsWhileDead.end(), [](int32_t s) { return s == 0; }));
     ASSERT_EQ(lifeStarts.size(), 1u);
     EXPECT_EQ(lifeStarts[0].secondsLeft, 90);
