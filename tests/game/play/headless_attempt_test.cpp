@@ -6,7 +6,9 @@
 #include "platform/random_numbers.h"
 #include "play/headless_play.h"
 #include "play/particles.h"
+#include "play/play_step.h"
 #include "play/stage_enemies.h"
+#include "support/game/game_state_dump.h"
 
 #include <algorithm>
 #include <string>
@@ -94,6 +96,38 @@ TEST_F(HeadlessAttempt, ARestoredSnapshotRunsTheSameCourseAgain)
         EXPECT_EQ(currentPlay.particles[i].x, particlesAfter[i].x) << i;
         EXPECT_EQ(currentPlay.particles[i].y, particlesAfter[i].y) << i;
     }
+}
+
+// Every part of a state of play as text.
+std::string partsOf(const PlayState& s)
+{
+    game_state_dump::Writer w;
+    forEachPlayPart(s, [&w](const char* name, const auto& part) { w.part(name, part); });
+    return w.out.str();
+}
+
+// The step changes the state it is given and nothing else: a copy stepped
+// through most of the attempt (the spring, the teleport, the pick-ups)
+// leaves the running game's state as it was, and the game's own turns,
+// stepped on afterwards, go the same way.
+TEST_F(HeadlessAttempt, TheStepChangesOnlyTheStateItIsGiven)
+{
+    const AttemptResult whole = replayAttempt(kMapFile, steering);
+    ASSERT_EQ(whole.end, AttemptEnd::cleared);
+    const std::size_t steps = std::size_t(whole.steps) - 5;
+    ASSERT_TRUE(startAttempt(kMapFile));
+    PlayState copy = currentPlay;
+    copy.random = randomState;
+    const std::string before = partsOf(currentPlay);
+    for (std::size_t i = 0; i < steps; ++i) {
+        copy.inputRecord[std::size_t(copy.inputIndex)] = steering[i];
+        ASSERT_EQ(playStep(copy, PlayIntents{}).result, StepResult::goOn) << i;
+    }
+    EXPECT_EQ(partsOf(currentPlay), before);
+
+    for (std::size_t i = 0; i < steps; ++i)
+        stepAttempt(steering[i]);
+    EXPECT_EQ(partsOf(currentPlay), partsOf(copy));
 }
 
 // A map that does not load starts nothing, and its loader's message goes to
