@@ -19,6 +19,7 @@
 #include "common/map_format.h"
 #include "common/paths.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/stage_set.h"
 #include "platform/allegro_platform.h"
 #include "platform/fixed_text.h"
@@ -27,12 +28,12 @@
 #include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/ball.h"
 #include "play/counters_drawing.h"
 #include "play/game_state.h"
 #include "play/overlay_drawing.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
@@ -84,29 +85,36 @@ void useBuild(const BuildConfig& build)
 }
 
 // As runGame begins a training attempt.
-PlayControls startAt(const std::string& file)
+void startAt(const std::string& file)
 {
-    trainingMode = true;
-    inputMode = INPUT_PLAY;
+    PlayState& s = currentPlay;
+    s.trainingMode = true;
+    s.inputMode = INPUT_PLAY;
     storeText(currentMapFile, file.c_str());
-    if (!startStage()) {
+    if (!startStage(s)) {
         std::fprintf(stderr, "%s does not load\n", currentMapFile);
         std::exit(1);
     }
-    newGameProgress();
-    storeBallConstants(ball);
-    progress.lives = kTrainingBalls;
-    quitRequested = false;
-    return PlayControls{};
+    newGameProgress(s.progress);
+    storeBallConstants(s.ball);
+    s.progress.lives = kTrainingBalls;
+    s.quitRequested = false;
+    s.controls = PlayControls{};
 }
 
 // One pass of the loop's inner while: the tick the timer would have given,
 // the step's snapshot, the step.
-StepResult stepOnce(PlayControls& controls)
+StepResult stepOnce()
 {
     tickCounter.store(1);
     pollInput();
-    return playStep(controls);
+    PlayIntents intents = readPlayIntents();
+    showBeforeStep(currentPlay, intents);
+    const PlayOutcome outcome = runPlayStep(currentPlay, intents);
+    if (outcome.endedBeforeMoving)
+        return outcome.result;
+    takeTick();
+    return actOnOutcome(currentPlay, outcome);
 }
 
 // Frames shown since the last look. A step that shows any has run a modal
@@ -132,16 +140,16 @@ bool stillOrdinary(StepResult result)
     const bool sequenceRan = framesShown != 0;
     framesShown = 0;
     return !sequenceRan && result == StepResult::goOn &&
-           (gameState.state == STATE_PLAY || gameState.state == STATE_INTRO);
+           (currentPlay.gameState.state == STATE_PLAY || currentPlay.gameState.state == STATE_INTRO);
 }
 
 // Plays the stage untimed up to its first step that is not ordinary.
 int32_t countSteadySteps(const std::string& file)
 {
-    PlayControls controls = startAt(file);
+    startAt(file);
     framesShown = 0;
     int32_t steps = 0;
-    while (steps < kMaxSteadySteps && stillOrdinary(stepOnce(controls)))
+    while (steps < kMaxSteadySteps && stillOrdinary(stepOnce()))
         ++steps;
     return steps;
 }
@@ -151,17 +159,17 @@ int32_t countSteadySteps(const std::string& file)
 template <typename AfterStep>
 void playSteadily(benchmark::State& state, const BenchStage& stage, bool showsFrames, AfterStep afterStep)
 {
-    PlayControls controls = startAt(stage.file);
+    startAt(stage.file);
     framesShown = 0;
     int32_t done = 0;
     for (auto _ : state) {
         if (done == stage.steadySteps) {
             state.PauseTiming();
-            controls = startAt(stage.file);
+            startAt(stage.file);
             done = 0;
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(stepOnce(controls));
+        benchmark::DoNotOptimize(stepOnce());
         ++done;
         afterStep();
     }
@@ -174,9 +182,9 @@ void playSteadily(benchmark::State& state, const BenchStage& stage, bool showsFr
 
 void drawFrame()
 {
-    drawWorld(currentMap);
-    drawCounters();
-    drawOverlay(gameState);
+    drawWorld(currentPlay, currentMap, currentMapView);
+    drawCounters(currentPlay.progress);
+    drawOverlay(currentPlay);
 }
 
 void benchStep(benchmark::State& state, const BuildConfig* build, const BenchStage* stage)
@@ -251,7 +259,7 @@ BenchStage describe(const std::string& file)
     BenchStage stage{file, countSteadySteps(file)};
     std::printf("%-18s %4d x %-4d cells, %7d tiles, %6d pick-ups, %5d enemies, %4d ordinary steps rolling right\n",
                 file.c_str(), currentMap.width, currentMap.height, currentMap.mapTileCount, currentMap.bonusCount,
-                mapEnemyCount, stage.steadySteps);
+                int32_t(currentPlay.mapEnemies.size()), stage.steadySteps);
     std::fflush(stdout);
     return stage;
 }

@@ -5,14 +5,14 @@
 #include "game_fuzz_setup.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/fixed_text.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/ball.h"
-#include "play/game_state.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_enemies.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     HeadlessPlatform& headless = startGameWithoutDisplay();
     useMemoryBuffers(kBuilds[4].build); // LD16
     loadGameGraphics();
-    // The ball rolls right. A step that runs a fade or the clear shows
+    // The ball rolls right. A fade or the clear that a step asks for shows
     // frames of its own and waits for the tick each one gives.
     headless.controls = [](InputSnapshot& s) { s.keys[KEY_RIGHT] = true; };
     // As the game does at shutdown: the map's pictures are the game's to free.
@@ -35,22 +35,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     writeInput("DATA/FUZZ.MAP", data, size);
-    trainingMode = true;
-    inputMode = INPUT_PLAY;
+    PlayState& play = currentPlay;
+    play.trainingMode = true;
+    play.inputMode = INPUT_PLAY;
     storeText(currentMapFile, "FUZZ.MAP");
-    if (!startStage())
+    if (!startStage(play))
         return 0;
-    newGameProgress();
-    storeBallConstants(ball);
-    progress.lives = 99;
-    quitRequested = false;
-    PlayControls controls{};
+    beginPlay(play);
     for (int step = 0; step < 20; ++step) {
         tickCounter.store(1);
         pollInput();
-        if (playStep(controls) != StepResult::goOn)
+        PlayIntents intents = readPlayIntents();
+        showBeforeStep(play, intents);
+        const PlayOutcome outcome = runPlayStep(play, intents);
+        if (outcome.endedBeforeMoving)
             break;
-        drawWorld(currentMap);
+        takeTick();
+        if (actOnOutcome(play, outcome) != StepResult::goOn)
+            break;
+        drawWorld(play, currentMap, currentMapView);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "data/settings.h"
 #include "data/statistics.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "resources/game_songs.h"
 #include "screens/demo_list.h"
 #include "screens/fades.h"
@@ -24,8 +24,8 @@ void leaveMenuForPlay(bool statistics)
 // while it is due), Continue from a chosen open group.
 void startPlay(const MainLoopSteps& steps, int group, bool offerHelp)
 {
-    trainingMode = false;
-    inputMode = INPUT_PLAY;
+    currentPlay.trainingMode = false;
+    currentPlay.inputMode = INPUT_PLAY;
     leaveMenuForPlay(true);
     if (offerHelp && firstTime)
         steps.showFirstTimeHelp();

@@ -12,8 +12,8 @@
 
 #include "common/map_format.h"
 #include "data/map.h"
-#include "play/ball.h"
 #include "play/headless_play.h"
+#include "play/play_state.h"
 #include "play/stage_enemies.h"
 
 #include <chrono>
@@ -132,8 +132,10 @@ struct Open {
 std::shared_ptr<AttemptSnapshot> savedState()
 {
     auto state = std::make_shared<AttemptSnapshot>(saveAttempt());
-    state->tileAnims = {};
-    state->bonusAnims = {};
+    // The solver draws nothing: the tiles' and pick-ups' own players are not
+    // needed to go on, only their groups.
+    state->play.tileAnims = {};
+    state->play.bonusAnims = {};
     return state;
 }
 
@@ -142,13 +144,13 @@ int band(float v) { return v <= -1.5f ? -2 : v <= -0.5f ? -1 : v < 0.5f ? 0 : v 
 // The coarse place of the attempt as it stands.
 std::vector<int32_t> placeKey(const AttemptResult& r)
 {
+    const Ball& ball = currentPlay.ball;
     std::vector<int32_t> key = {int32_t(ball.x) / 4, int32_t(ball.y) / 4, band(ball.vx),
                                 ball.jumping   ? 1
                                 : ball.falling ? 2
                                                : 0,
                                 r.cupTaken ? 1 : 0};
-    for (int32_t i = 0; i < mapEnemyCount; ++i) {
-        const Enemy& e = mapEnemies[size_t(i)];
+    for (const Enemy& e : currentPlay.mapEnemies) {
         const bool near = std::fabs(e.x - ball.x) < kEnemyRange && std::fabs(e.y - ball.y) < kEnemyRange;
         key.push_back(e.alive && near ? int32_t(e.x) / 8 * 4 + band(e.vx) + 2 : -1);
         key.push_back(e.alive && near ? int32_t(e.y) / 8 : -1);
@@ -194,6 +196,7 @@ int main(int argc, char** argv)
             cup.push_back({currentMap.bonuses[size_t(i)].x / kCell, (currentMap.bonuses[size_t(i)].y + 8) / kCell});
     const DistanceField toExit(exits), toCup(cup);
     const int cupToExit = cup.empty() ? 0 : toExit.cells(float(cup[0].first * kCell), float(cup[0].second * kCell));
+    const Ball& ball = currentPlay.ball;
     auto estimate = [&](const AttemptResult& r) {
         const int cells =
             r.cupTaken || cup.empty() ? toExit.cells(ball.x, ball.y) : toCup.cells(ball.x, ball.y) + cupToExit;

@@ -15,8 +15,14 @@ void AnimGroups::clear()
 {
     leaders.clear();
     groupOf.clear();
-    source = nullptr;
-    sourceCount = -1;
+}
+
+void AnimGroups::group(const std::vector<AnimPlayer>& players)
+{
+    clear();
+    groupOf.reserve(players.size());
+    for (const AnimPlayer& player : players)
+        groupOf.push_back(groupFor(player));
 }
 
 int32_t AnimGroups::groupFor(const AnimPlayer& player)

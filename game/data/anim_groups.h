@@ -12,23 +12,12 @@
 
 class AnimGroups {
 public:
-    // Groups the players of `count` items of `table`, each reached through
-    // `player`. Until clear() the members must only be stepped through step().
-    template <typename Item>
-    void group(const Item* table, int32_t count, const AnimPlayer Item::*player)
-    {
-        clear();
-        if (!table || count <= 0)
-            return;
-        groupOf.resize(std::size_t(count));
-        for (int32_t i = 0; i < count; ++i)
-            groupOf[std::size_t(i)] = groupFor(table[i].*player);
-        source = table;
-        sourceCount = count;
-    }
+    // Groups these players. Until clear() they must only be stepped through
+    // step(), and their number must stay.
+    void group(const std::vector<AnimPlayer>& players);
     void clear();
-    // Whether the groups stand for this table's players now.
-    bool standFor(const void* table, int32_t count) const { return table && table == source && count == sourceCount; }
+    // Whether the players are grouped.
+    bool active() const { return !groupOf.empty(); }
     void step();
     // Member i's own player with its group's state.
     AnimPlayer shown(const AnimPlayer& own, int32_t i) const;
@@ -38,6 +27,4 @@ private:
 
     std::vector<AnimPlayer> leaders;
     std::vector<int32_t> groupOf;
-    const void* source = nullptr;
-    int32_t sourceCount = -1;
 };

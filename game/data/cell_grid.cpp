@@ -13,23 +13,21 @@ constexpr int64_t kMaxCellsPerItem = 64;
 
 void CellGrid::clear()
 {
-    generation = ++builds;
+    built = false;
+    version = 0;
     columns = rows = 0;
     reach = GridArea{0, 0, -1, -1};
     cellStart.clear();
     cellItems.clear();
     everywhere.clear();
     all.clear();
-    source = nullptr;
-    sourceCount = -1;
 }
 
-void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t height, const void* table,
-                     int32_t count)
+void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t height, uint64_t tableVersion)
 {
     clear();
-    source = table;
-    sourceCount = count;
+    built = true;
+    version = tableVersion;
     cellShift = kMinCellShift;
     const auto cellsFor = [](int64_t pixels, int32_t shift) {
         return std::max<int64_t>(1, (std::max<int64_t>(pixels, 1) + (int64_t(1) << shift) - 1) >> shift);
@@ -80,7 +78,7 @@ void CellGrid::build(const std::vector<GridItem>& items, int64_t width, int64_t 
         spread(item.area, [&](std::size_t cell) { cellItems[std::size_t(filled[cell]++)] = entryOf(item); });
 }
 
-bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
+bool CellGrid::remember(const GridArea& area, uint32_t mask, KeptAnswer& kept) const
 {
     const auto in32 = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
     if (columns == 0 || !in32(area.x0) || !in32(area.x1) || !in32(area.y0) || !in32(area.y1) || area.x1 < area.x0 ||
@@ -115,7 +113,7 @@ bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
             high = std::min(high, e1);
         }
     };
-    memo.count = 0;
+    kept.count = 0;
     const auto look = [&](const Entry& e) {
         if ((e.tag & mask) == 0)
             return true;
@@ -131,12 +129,12 @@ bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
         }
         narrow(e.x0, e.x1, area.x0, width, xLow, xHigh);
         narrow(e.y0, e.y1, area.y0, height, yLow, yHigh);
-        const auto metEnd = memo.met.begin() + memo.count;
-        if (std::any_of(memo.met.begin(), metEnd, [&](const Entry& m) { return m.number == e.number; }))
+        const auto metEnd = kept.met.begin() + kept.count;
+        if (std::any_of(kept.met.begin(), metEnd, [&](const Entry& m) { return m.number == e.number; }))
             return true;
-        if (memo.count == Memo::kMaxMet)
+        if (kept.count == KeptAnswer::kMaxMet)
             return false;
-        memo.met[std::size_t(memo.count++)] = e;
+        kept.met[std::size_t(kept.count++)] = e;
         return true;
     };
     for (int32_t r = r0; r <= r1; ++r) {
@@ -151,15 +149,16 @@ bool CellGrid::remember(const GridArea& area, uint32_t mask, Memo& memo) const
             return false;
     if (area.x0 < xLow || area.x0 > xHigh || area.y0 < yLow || area.y0 > yHigh)
         return false;
-    std::sort(memo.met.begin(), memo.met.begin() + memo.count,
+    std::sort(kept.met.begin(), kept.met.begin() + kept.count,
               [](const Entry& a, const Entry& b) { return a.number < b.number; });
-    memo.generation = generation;
-    memo.mask = mask;
-    memo.width = int32_t(width);
-    memo.height = int32_t(height);
-    memo.x0Low = int32_t(xLow);
-    memo.x0High = int32_t(xHigh);
-    memo.y0Low = int32_t(yLow);
-    memo.y0High = int32_t(yHigh);
+    kept.tableVersion = version;
+    kept.held = true;
+    kept.mask = mask;
+    kept.width = int32_t(width);
+    kept.height = int32_t(height);
+    kept.x0Low = int32_t(xLow);
+    kept.x0High = int32_t(xHigh);
+    kept.y0Low = int32_t(yLow);
+    kept.y0High = int32_t(yHigh);
     return true;
 }

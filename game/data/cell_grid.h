@@ -9,7 +9,7 @@
 // or a query lies.
 #pragma once
 
-#include "data/large_pages.h"
+#include "platform/large_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -63,13 +63,13 @@ public:
 
     // Covers [0, width) x [0, height) pixels with cells of at least
     // kMinCellPixels, coarser where that would make too many cells. Items
-    // must come in ascending number. `source` and `sourceCount` name the
+    // must come in ascending number. `tableVersion` is the version of the
     // table the items were taken from (see builtFor).
-    void build(const std::vector<GridItem>& items, int64_t width, int64_t height, const void* source,
-               int32_t sourceCount);
+    void build(const std::vector<GridItem>& items, int64_t width, int64_t height, uint64_t tableVersion);
     void clear();
-    // Whether the grid was built from this table; anything else needs a new build.
-    bool builtFor(const void* table, int32_t count) const { return table == source && count == sourceCount; }
+    // Whether the grid was built from this version of its table; its owner
+    // gives the table a new version at every change, which then needs a new build.
+    bool builtFor(uint64_t tableVersion) const { return built && version == tableVersion; }
 
     // Calls visit(entry), or visit(number), once for every item whose
     // tag shares a bit with `mask` and whose area, held to 32 bits, meets
@@ -89,20 +89,22 @@ public:
     // of the same size finds the same: an object that moves a pixel at a
     // time asks the same again and again, and the answer kept with the
     // object spares reading the grid, which lies far away and is seldom
-    // cached. A new build of any grid makes every memo stale.
-    struct Memo {
+    // cached. It holds for the version of the table that it was answered
+    // from; a grid of another version answers afresh.
+    struct KeptAnswer {
         static constexpr int32_t kMaxMet = 3;
-        uint32_t generation = 0;
+        uint64_t tableVersion = 0;
+        bool held = false;
         uint32_t mask = 0;
         int32_t width = 0, height = 0;
         int32_t x0Low = 1, x0High = 0, y0Low = 1, y0High = 0;
         int32_t count = 0;
         std::array<Entry, kMaxMet> met{};
     };
-    // As forEachNear, answered from `memo` where it holds and kept in it
+    // As forEachNear, answered from `kept` where it holds and kept in it
     // where the grid can tell how far the answer holds.
     template <typename Visit>
-    void forEachNear(const GridArea& area, uint32_t mask, Memo& memo, Visit&& visit) const;
+    void forEachNear(const GridArea& area, uint32_t mask, KeptAnswer& kept, Visit&& visit) const;
 
     // Four 16-pixel tiles across: an object's probe mostly stays in one
     // cell, and the cell starts of the largest map fit in a fast cache.
@@ -136,12 +138,11 @@ private:
         std::vector<const Entry*> spill;
     };
 
-    // Fills `memo` for the query, or tells that it cannot.
-    bool remember(const GridArea& area, uint32_t mask, Memo& memo) const;
+    // Fills `kept` for the query, or tells that it cannot.
+    bool remember(const GridArea& area, uint32_t mask, KeptAnswer& kept) const;
 
-    // Every build and clear of any grid takes a new number.
-    static inline uint32_t builds = 0;
-    uint32_t generation = ++builds;
+    bool built = false;
+    uint64_t version = 0;
     int32_t cellShift = kMinCellShift;
     int64_t columns = 0;
     int64_t rows = 0;
@@ -160,8 +161,6 @@ private:
     GridArea reach{0, 0, -1, -1};
     // Every item, for queries that meet most of the grid.
     std::vector<Entry> all;
-    const void* source = nullptr;
-    int32_t sourceCount = -1;
 };
 
 template <typename Visit>
@@ -231,9 +230,9 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Visit&& visit) c
 }
 
 template <typename Visit>
-void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Memo& memo, Visit&& visit) const
+void CellGrid::forEachNear(const GridArea& area, uint32_t mask, KeptAnswer& kept, Visit&& visit) const
 {
-    const auto call = [&](const Memo& m) {
+    const auto call = [&](const KeptAnswer& m) {
         for (int32_t i = 0; i < m.count; ++i) {
             if constexpr (std::is_invocable_v<Visit, const Entry&>)
                 visit(m.met[std::size_t(i)]);
@@ -241,14 +240,14 @@ void CellGrid::forEachNear(const GridArea& area, uint32_t mask, Memo& memo, Visi
                 visit(m.met[std::size_t(i)].number);
         }
     };
-    if (memo.generation == generation && memo.mask == mask && memo.width == area.x1 - area.x0 &&
-        memo.height == area.y1 - area.y0 && memo.x0Low <= area.x0 && area.x0 <= memo.x0High && memo.y0Low <= area.y0 &&
-        area.y0 <= memo.y0High)
-        return call(memo);
-    // The visit may probe again with the same memo: it goes over a copy.
-    Memo fresh;
+    if (kept.held && kept.tableVersion == version && built && kept.mask == mask && kept.width == area.x1 - area.x0 &&
+        kept.height == area.y1 - area.y0 && kept.x0Low <= area.x0 && area.x0 <= kept.x0High && kept.y0Low <= area.y0 &&
+        area.y0 <= kept.y0High)
+        return call(kept);
+    // The visit may probe again with the same answer: it goes over a copy.
+    KeptAnswer fresh;
     if (!remember(area, mask, fresh))
         return forEachNear(area, mask, visit);
-    memo = fresh;
+    kept = fresh;
     call(fresh);
 }

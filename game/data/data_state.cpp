@@ -1,6 +1,7 @@
 #include "data/data_state.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/settings.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
@@ -13,6 +14,7 @@
 void resetDataState()
 {
     currentMap.resetMap();
+    currentMapView.resetView();
     firstTime = true;
     animateBall = true;
 

@@ -1,4 +1,5 @@
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/tile_defs.h"
 #include "platform/log.h"
 #include "platform/picture.h"
@@ -10,7 +11,7 @@ void freeMap()
 {
     completeSong.freeSong();
 
-    destroyTileDefs(currentMap, true);
+    destroyTileDefs(currentMapView, true);
     if (currentMap.mapTiles) {
         logger.writeLog("Deleting BLOCKDATA");
         currentMap.mapTiles.reset();
@@ -26,6 +27,7 @@ void freeMap()
     // Counts that match the freed tables, so that nothing can walk them.
     currentMap.mapTileCount = 0;
     currentMap.bonusCount = 0;
+    currentMap.tablesChanged();
 
     logger.writeLog("Deleting BITMAP");
     for (BITMAP** b :
@@ -33,9 +35,9 @@ void freeMap()
           &cup2Bitmap, &lifeBitmap, &overlayBitmap, &gameOverBitmap, &logoBitmap, &menuBackground, &boxBitmap})
         destroyPicture(*b);
 
-    if (currentMap.background) {
+    if (currentMapView.background) {
         logger.writeLog("Deleting Map");
-        destroyPicture(currentMap.background);
+        destroyPicture(currentMapView.background);
     }
 
     cupAnim.freeAnimationList();

@@ -1,6 +1,7 @@
 #include "data/map_index.h"
 
 #include "data/map_units.h"
+#include "data/map_view.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,7 +26,7 @@ void rebuild(CellGrid& grid, const Map& map, const Item* table, int32_t count, A
             if (area(table[i], a))
                 items.push_back({i, a});
     }
-    grid.build(items, widthPixels(map), heightPixels(map), table, count);
+    grid.build(items, widthPixels(map), heightPixels(map), map.tableVersion);
 }
 
 // A solid tile as the loader makes it: a one-pixel top line with the body
@@ -72,12 +73,12 @@ void refreshTileGrid(Map& map)
             items.push_back({i, areaOf(b.x, b.y, b.w, b.h), shared | exact | tile_tag::partBit(part)});
         }
     }
-    map.tileGrid.build(items, widthPixels(map), heightPixels(map), tiles, map.mapTileCount);
+    map.tileGrid.build(items, widthPixels(map), heightPixels(map), map.tableVersion);
 }
 
-void indexDrawnTiles(Map& map)
+void indexDrawnTiles(const Map& map, MapView& view)
 {
-    rebuild(map.drawGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
+    rebuild(view.drawGrid, map, map.mapTiles.get(), map.mapTileCount, [](const Tile& t, GridArea& a) {
         a = areaOf(t.top.x, t.top.y, t.anim.cellW, t.anim.cellH);
         return true;
     });
@@ -95,10 +96,7 @@ void refreshBonusGrid(Map& map)
 
 void indexMap(Map& map)
 {
-    // New or changed tables: their players are their own until the stage starts.
-    map.tileAnims.clear();
-    map.bonusAnims.clear();
-    map.drawGrid.clear();
+    map.tablesChanged();
     map_index_detail::refreshTileGrid(map);
     map_index_detail::refreshBonusGrid(map);
 }

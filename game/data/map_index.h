@@ -8,9 +8,11 @@
 
 #include <functional>
 
-// Builds both grids for the tables the map holds now. The map loader calls
-// it; code that fills or changes the tables by hand calls it again
-// afterwards: the tile grid keeps each solid part's box and each tile's type.
+// The tables the map holds now are new or changed: they take a new version
+// and both grids are built for it. The map loader calls it; code that fills
+// or changes the tables by hand calls it (or Map::tablesChanged) afterwards:
+// the tile grid keeps each solid part's box and each tile's type, and the
+// answers kept with the moving objects hold for one version only.
 void indexMap(Map& map);
 
 // A pick-up is 16 pixels wide and as high as its sheet; one whose sheet did
@@ -21,11 +23,13 @@ int32_t bonusHeight(const Bonus& bonus);
 // over the tables: given a table's size, it visits the candidates.
 extern std::function<void(int32_t count, const std::function<void(int32_t)>& visit)> mapIndexOverride;
 
+class MapView;
+
 namespace map_index_detail {
 void refreshTileGrid(Map& map);
 void refreshBonusGrid(Map& map);
-// The tiles by the area their animation cells cover.
-void indexDrawnTiles(Map& map);
+// The tiles by the area their animation cells cover, into the view.
+void indexDrawnTiles(const Map& map, MapView& view);
 
 // What the tile grid keeps of each solid part of a tile, so that a probe
 // reads the tile itself only where the grid cannot answer. A tag of 0 tells
@@ -58,13 +62,14 @@ void visit(const CellGrid& grid, int32_t count, const GridArea& area, Visit&& vi
 
 // visit(i, type) for each solid tile i whose `part` (body or top) overlaps
 // the rectangle (as rectsOverlap sees it), ascending, with the tile's type.
-// A memo, where given, answers again what the grid answered before.
+// A kept answer, where given, answers again what the grid answered before
+// for the same version of the table.
 template <typename Visit>
-void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t w, int32_t h, CellGrid::Memo* memo,
-                        Visit&& visit)
+void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t w, int32_t h,
+                        CellGrid::KeptAnswer* kept, Visit&& visit)
 {
     namespace tag = map_index_detail::tile_tag;
-    if (!map.tileGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
+    if (!map.tileGrid.builtFor(map.tableVersion))
         map_index_detail::refreshTileGrid(map);
     const bool exactProbe = areaIsExact(x, y, w, h);
     const bool top = part == &Tile::top;
@@ -89,8 +94,8 @@ void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t
         return;
     }
     const auto eachEntry = [&](const CellGrid::Entry& e) { each(e.number, &e); };
-    if (memo)
-        map.tileGrid.forEachNear(area, tag::partBit(part), *memo, eachEntry);
+    if (kept)
+        map.tileGrid.forEachNear(area, tag::partBit(part), *kept, eachEntry);
     else
         map.tileGrid.forEachNear(area, tag::partBit(part), eachEntry);
 }
@@ -105,7 +110,7 @@ void forEachTileMeeting(Map& map, Box Tile::*part, int32_t x, int32_t y, int32_t
 template <typename Visit>
 void forEachBonusNear(Map& map, const GridArea& area, Visit&& visit)
 {
-    if (!map.bonusGrid.builtFor(map.bonuses.get(), map.bonusCount))
+    if (!map.bonusGrid.builtFor(map.tableVersion))
         map_index_detail::refreshBonusGrid(map);
     map_index_detail::visit(map.bonusGrid, map.bonusCount, area, visit);
 }

@@ -1,6 +1,8 @@
-// What a map places and play changes: the tiles, with their boxes and
-// animations, and the gold pieces and cups. Plain numbers only; the pictures
-// are bound to the animations by index (resources/anim_player.h).
+// What a map places: the tiles, with their boxes and animations, and the gold
+// pieces and cups. Plain numbers only; the pictures are bound to the
+// animations by index (resources/anim_player.h). A stage start copies the
+// players and whether each pick-up is there into the state of play, which
+// changes them; the map keeps them as placed.
 #pragma once
 
 #include "data/box.h"

@@ -5,6 +5,7 @@
 #include "data/map_index.h"
 #include "data/map_refusal.h"
 #include "data/map_units.h"
+#include "data/map_view.h"
 #include "platform/fixed_text.h"
 #include "platform/game_files.h"
 #include "platform/log.h"
@@ -30,16 +31,16 @@ bool sizeFits(const MapFile& m)
 
 void log(const std::string& text) { logger.writeLog(text.c_str()); }
 
-void loadBackground(Map& map, const std::string& backgroundName)
+void loadBackground(MapView& view, const std::string& backgroundName, int32_t widthCells)
 {
-    if (map.background)
-        destroy_bitmap(map.background);
+    if (view.background)
+        destroy_bitmap(view.background);
     log("Loading background: " + backgroundName);
     BITMAP* picture = loadPicture("BITMAP\\BG\\" + backgroundName);
     if (!picture)
         log("Couldn't load BACKGROUND!");
-    map.background = buildBackgroundStrip(picture, map.width);
-    if (!map.background)
+    view.background = buildBackgroundStrip(picture, widthCells);
+    if (!view.background)
         log("Couldn't create BACKGROUND!");
     if (picture)
         destroy_bitmap(picture);
@@ -47,16 +48,16 @@ void loadBackground(Map& map, const std::string& backgroundName)
 
 // The tileset entry a tile shows, or null when its image lies outside the
 // loaded tileset (or none is loaded).
-TileDef* tileDefFor(Map& map, int32_t image)
+TileDef* tileDefFor(MapView& view, int32_t image)
 {
-    if (!map.tileDefs || image < 0 || image >= map.tileDefCount)
+    if (!view.tileDefs || image < 0 || image >= view.tileDefCount)
         return nullptr;
-    return &map.tileDefs[image];
+    return &view.tileDefs[image];
 }
 
 // A stage whose tileset failed to load would otherwise log one line for each
 // of its few hundred tiles: each missing entry is named once, at its first tile.
-void placeTile(Map& map, int32_t index, const TileRecord& r, std::set<int32_t>& missingEntries)
+void placeTile(Map& map, MapView& view, int32_t index, const TileRecord& r, std::set<int32_t>& missingEntries)
 {
     Tile& tile = map.mapTiles[index];
     tile.type = r.type;
@@ -65,7 +66,7 @@ void placeTile(Map& map, int32_t index, const TileRecord& r, std::set<int32_t>& 
     tile.flag3 = float(r.flag3);
     tile.image = r.image;
 
-    TileDef* def = tileDefFor(map, r.image);
+    TileDef* def = tileDefFor(view, r.image);
     if (!def && missingEntries.insert(r.image).second)
         log("Tile " + std::to_string(index) + " has no tileset entry " + std::to_string(r.image));
     // A tile without its entry keeps one cell's size so that its boxes stay
@@ -102,24 +103,24 @@ void placeBonus(Map& map, Bonus& bonus, const TileRecord& r)
     }
 }
 
-void applyMap(Map& map, const MapFile& m)
+void applyMap(Map& map, MapView& view, const MapFile& m)
 {
     storeText(map.mapName, m.mapName);
-    storeText(map.songName, m.songName);
+    storeText(view.songName, m.songName);
     // A song still playing goes on (a stage that follows with the same song).
-    if (!map.stageSong.playing)
-        map.stageSong.loadSong((std::string("MUSIC\\") + map.songName).c_str());
+    if (!view.stageSong.playing)
+        view.stageSong.loadSong((std::string("MUSIC\\") + view.songName).c_str());
 
-    storeText(map.tilesetName, m.tilesetName);
+    storeText(view.tilesetName, m.tilesetName);
     char backgroundName[80];
     storeText(backgroundName, m.backgroundName);
-    loadTileDefs(map.tilesetName);
+    loadTileDefs(view.tilesetName);
 
     map.width = m.width;
     map.height = m.height;
     map.startX = m.startX;
     map.startY = m.startY;
-    loadBackground(map, backgroundName);
+    loadBackground(view, backgroundName, map.width);
     map.timeLimit = timeLimitFor(m.timerChoice);
 
     map.mapTileCount = int32_t(m.tiles.size());
@@ -133,7 +134,7 @@ void applyMap(Map& map, const MapFile& m)
     std::set<int32_t> missingEntries;
     for (int32_t i = 0; i < map.mapTileCount; ++i) {
         const TileRecord& r = m.tiles[std::size_t(i)];
-        placeTile(map, i, r, missingEntries);
+        placeTile(map, view, i, r, missingEntries);
         if (r.bonus > 0)
             placeBonus(map, map.bonuses[nextBonus++], r);
     }
@@ -163,7 +164,7 @@ bool loadMap(const char* fileName)
         return false;
     }
 
-    applyMap(currentMap, parsed.map);
+    applyMap(currentMap, currentMapView, parsed.map);
     log("Map Loaded Successfully!");
     logger.indentLess();
     return true;

@@ -24,7 +24,7 @@ BITMAP* sharedPicture(pomrel::PicturesOfOneLoad<BITMAP*>& pictures, const char* 
 
 } // namespace
 
-void destroyTileDefs(Map& map, bool logEach)
+void destroyTileDefs(MapView& map, bool logEach)
 {
     if (!map.tileDefs)
         return;
@@ -60,7 +60,7 @@ bool loadTileDefs(const char* tilesetName)
         return false;
     }
 
-    Map& map = currentMap;
+    MapView& map = currentMapView;
     destroyTileDefs(map, false);
     const auto& entries = parsed.tileset.entries;
     map.tileDefCount = int32_t(entries.size());

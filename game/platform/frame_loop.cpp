@@ -6,12 +6,21 @@
 
 void runFrameLoop(const std::function<bool()>& step, const std::function<void()>& draw)
 {
+    runFrameLoop(
+        step, [] { return false; }, draw);
+}
+
+void runFrameLoop(const std::function<bool()>& step, const std::function<bool()>& afterTick,
+                  const std::function<void()>& draw)
+{
     for (;;) {
         while (tickCounter.load() > 0) {
             pollInput();
             if (step())
                 return;
             takeTick();
+            if (afterTick())
+                return;
         }
         draw();
         presentFrame();

@@ -11,3 +11,9 @@
 // tick stays pending with every other one for the loop that runs next. After
 // the steps `draw` fills the frame and presentFrame puts it on the display.
 void runFrameLoop(const std::function<bool()>& step, const std::function<void()>& draw);
+
+// The same, with `afterTick` run after each step whose tick was taken: what
+// the step asked to show, which runs on ticks of its own. It too may decide
+// the loop's result by returning true.
+void runFrameLoop(const std::function<bool()>& step, const std::function<bool()>& afterTick,
+                  const std::function<void()>& draw);

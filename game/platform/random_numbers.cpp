@@ -57,3 +57,5 @@ RandomState randomState = warmedUp(1);
 void seedRandom(uint32_t seed) { randomState = warmedUp(seed); }
 
 int32_t nextRandom() { return advance(randomState); }
+
+int32_t nextRandom(RandomState& state) { return advance(state); }

@@ -24,3 +24,5 @@ extern RandomState randomState;
 void seedRandom(uint32_t seed);
 // The next number, 0..2^31-1.
 int32_t nextRandom();
+// The same from a generator of its own.
+int32_t nextRandom(RandomState& state);

@@ -6,15 +6,23 @@
 
 void randomize() { seedRandom(uint32_t(std::time(nullptr))); }
 
-int32_t randomRange(int32_t lo, int32_t hi)
+namespace {
+
+int32_t inRange(int32_t number, int32_t lo, int32_t hi)
 {
     // The generator reaches 2^31-1; the game's ranges assume 0..32767.
-    const int64_t r = nextRandom() & 0x7FFF;
+    const int64_t r = number & 0x7FFF;
     const int64_t span = int64_t(hi) - int64_t(lo) + 1;
     if (span == 0)
         return lo;
     return int32_t(int64_t(lo) + r % span);
 }
+
+} // namespace
+
+int32_t randomRange(int32_t lo, int32_t hi) { return inRange(nextRandom(), lo, hi); }
+
+int32_t randomRange(RandomState& state, int32_t lo, int32_t hi) { return inRange(nextRandom(state), lo, hi); }
 
 bool isOne(int32_t value) { return value == 1; }
 

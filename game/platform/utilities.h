@@ -8,6 +8,9 @@
 void randomize();
 // lo + r % (hi - lo + 1) with r in 0..32767. For visual effects only.
 int32_t randomRange(int32_t lo, int32_t hi);
+// The same from a generator of its own.
+struct RandomState;
+int32_t randomRange(RandomState& state, int32_t lo, int32_t hi);
 // Flags stored as numbers count as set only when they are exactly 1.
 bool isOne(int32_t value);
 // Rectangles span x..x+w and y..y+h with both ends included, so rectangles

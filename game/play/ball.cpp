@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-Ball ball;
-
 namespace {
 
 // Sequences of the ball's animation list.

@@ -1,6 +1,5 @@
-// The player's ball: one global object for the whole run. It dies in its own
-// way (the stage goes into its dying state) and picks its animation from how
-// it moves.
+// The player's ball, part of the state of play. It dies in its own way (the
+// stage goes into its dying state) and picks its animation from how it moves.
 #pragma once
 
 #include "play/game_object.h"
@@ -9,11 +8,9 @@ class Ball : public GameObject {
 public:
     Ball();
 
-    void die() override;
+    void die(PlayState& s) override;
     void chooseAnim() override;
 };
-
-extern Ball ball;
 
 // The ball's boxes, fall cap, acceleration, top speed and name, stored again
 // each time play starts.

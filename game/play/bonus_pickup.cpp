@@ -5,9 +5,8 @@
 #include "platform/utilities.h"
 #include "play/game_object.h"
 #include "play/game_state.h"
-#include "play/particles.h"
 #include "play/placed_box.h"
-#include "play/play_globals.h"
+#include "play/step_events.h"
 #include "resources/sound_effects.h"
 
 namespace {
@@ -20,33 +19,34 @@ constexpr int32_t kSparkleArea = 11;
 PlacedBox bonusRect(const Bonus& bonus) { return {bonus.x, bonus.y, 16, bonusHeight(bonus)}; }
 
 // Sparks fly out straight; they follow the extra ball.
-void sparkOut(const Bonus& bonus, Rgb colour)
+void sparkOut(PlayState& s, const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
-        const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
-        const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
-        const float vx = float(randomRange(-5, 5));
-        const float vy = float(randomRange(-5, 5));
-        spawnSpark(x, y, colour, vx, vy, kSparkleLife);
+        const int32_t x = randomRange(s.random, bonus.x, bonus.x + kSparkleArea);
+        const int32_t y = randomRange(s.random, bonus.y, bonus.y + kSparkleArea);
+        const float vx = float(randomRange(s.random, -5, 5));
+        const float vy = float(randomRange(s.random, -5, 5));
+        spawnSpark(s.particles, x, y, colour, vx, vy, kSparkleLife);
     }
 }
 
 // Every pick-up throws up dots that fall back.
-void sparkleUp(const Bonus& bonus, Rgb colour)
+void sparkleUp(PlayState& s, const Bonus& bonus, Rgb colour)
 {
     for (int32_t i = 0; i < kSparkles; ++i) {
-        const int32_t x = randomRange(bonus.x, bonus.x + kSparkleArea);
-        const int32_t y = randomRange(bonus.y, bonus.y + kSparkleArea);
-        const float vx = float(randomRange(-3, 3));
-        const float vy = float(-randomRange(1, 4));
-        const float ay = hundredths(randomRange(10, 100));
-        spawnParticle(x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
+        const int32_t x = randomRange(s.random, bonus.x, bonus.x + kSparkleArea);
+        const int32_t y = randomRange(s.random, bonus.y, bonus.y + kSparkleArea);
+        const float vx = float(randomRange(s.random, -3, 3));
+        const float vy = float(-randomRange(s.random, 1, 4));
+        const float ay = hundredths(randomRange(s.random, 10, 100));
+        spawnParticle(s.particles, x, y, colour, vx, vy, 0.0f, ay, kSparkleLife);
     }
 }
 
-void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
+void takeGold(PlayState& s, const Bonus& bonus, Rgb yellow)
 {
-    soundEffects[SND_GOLD].playSample();
+    Progress& progress = s.progress;
+    reportSound(s, SND_GOLD);
     ++progress.gold;
     ++progress.bonusesTaken;
     ++progress.goldTaken;
@@ -54,14 +54,15 @@ void takeGold(const Ball& b, const Bonus& bonus, Rgb yellow)
         return;
     ++progress.lives;
     progress.gold = 0;
-    soundEffects[SND_LIFE].playSample();
-    startOneUpPopup(b.x, b.y);
-    sparkOut(bonus, yellow);
+    reportSound(s, SND_LIFE);
+    startOneUpPopup(s.gameState, s.ball.x, s.ball.y);
+    sparkOut(s, bonus, yellow);
 }
 
-void takeCup()
+void takeCup(PlayState& s)
 {
-    soundEffects[SND_CUP].playSample();
+    Progress& progress = s.progress;
+    reportSound(s, SND_CUP);
     ++progress.cups;
     ++progress.bonusesTaken;
     progress.cupFound = true;
@@ -69,21 +70,24 @@ void takeCup()
 
 } // namespace
 
-void collectBonuses(Ball& b)
+void collectBonuses(PlayState& s)
 {
     if (!currentMap.bonuses)
         return;
     constexpr Rgb yellow{255, 255, 0};
-    const PlacedBox body = placedBox(b.bodyBox, b);
+    const PlacedBox body = placedBox(s.ball.bodyBox, s.ball);
     forEachBonusNear(currentMap, areaOf(body.x, body.y, body.w, body.h), [&](int32_t i) {
-        Bonus& bonus = currentMap.bonuses[i];
-        if (!bonus.alive || !overlaps(bonusRect(bonus), body))
+        const Bonus& bonus = currentMap.bonuses[i];
+        if (std::size_t(i) >= s.bonusesAlive.size())
             return;
-        bonus.alive = false;
+        uint8_t& alive = s.bonusesAlive[std::size_t(i)];
+        if (!alive || !overlaps(bonusRect(bonus), body))
+            return;
+        alive = 0;
         if (bonus.isCup == 0)
-            takeGold(b, bonus, yellow);
+            takeGold(s, bonus, yellow);
         else
-            takeCup();
-        sparkleUp(bonus, yellow);
+            takeCup(s);
+        sparkleUp(s, bonus, yellow);
     });
 }

@@ -2,7 +2,8 @@
 // every 25 gold pieces.
 #pragma once
 
-#include "play/ball.h"
+#include "play/play_state.h"
 
-// Every live pick-up that the ball's body touches is taken, in table order.
-void collectBonuses(Ball& ball);
+// Every live pick-up that the state's ball's body touches is taken, in table
+// order.
+void collectBonuses(PlayState& s);

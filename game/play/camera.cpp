@@ -1,7 +1,6 @@
 #include "play/camera.h"
 
 #include "data/map_units.h"
-#include "play/ball.h"
 #include "play/float_to_int.h"
 #include "play/map_anims.h"
 #include "play/particles.h"
@@ -28,29 +27,29 @@ int32_t keptInMap(int32_t cam, int32_t mapCells, int32_t viewCells)
 
 } // namespace
 
-void stepMap(Map& map)
+void stepMap(PlayState& s, const Map& map)
 {
-    if (!map.lockX)
-        map.camX = truncateToInt(ball.x - kHalfViewWidth);
-    if (!map.lockY)
-        map.camY = truncateToInt(ball.y - kHalfViewHeight);
-    map.camX = keptInMap(map.camX, map.width, kViewCellsWide);
-    map.camY = keptInMap(map.camY, map.height, kViewCellsHigh);
+    if (!s.lockX)
+        s.camX = truncateToInt(s.ball.x - kHalfViewWidth);
+    if (!s.lockY)
+        s.camY = truncateToInt(s.ball.y - kHalfViewHeight);
+    s.camX = keptInMap(s.camX, map.width, kViewCellsWide);
+    s.camY = keptInMap(s.camY, map.height, kViewCellsHigh);
 
-    stepMapAnims(map);
-    stepParticles();
+    stepMapAnims(s);
+    stepParticles(s.particles);
 }
 
-void toggleFreeLook(Map& map)
+void toggleFreeLook(PlayState& s)
 {
-    map.freeLook = !map.freeLook;
-    map.lockX = map.freeLook;
-    map.lockY = map.freeLook;
+    s.freeLook = !s.freeLook;
+    s.lockX = s.freeLook;
+    s.lockY = s.freeLook;
 }
 
-void endFreeLook(Map& map)
+void endFreeLook(PlayState& s)
 {
-    map.freeLook = false;
-    map.lockX = false;
-    map.lockY = false;
+    s.freeLook = false;
+    s.lockX = false;
+    s.lockY = false;
 }

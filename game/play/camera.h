@@ -4,10 +4,11 @@
 #pragma once
 
 #include "data/map.h"
+#include "play/play_state.h"
 
-void stepMap(Map& map);
+void stepMap(PlayState& s, const Map& map);
 
 // Free look locks the camera on both axes where it is, so that holding
 // confirm can pan it.
-void toggleFreeLook(Map& map);
-void endFreeLook(Map& map);
+void toggleFreeLook(PlayState& s);
+void endFreeLook(PlayState& s);

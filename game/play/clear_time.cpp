@@ -1,7 +1,7 @@
 #include "play/clear_time.h"
 
 #include "data/map.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -28,8 +28,9 @@ void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBon
                   padTwoDigits(parts, partsPadded), everyBonusTaken ? " (100%)" : "");
 }
 
-void makeTimeText()
+void makeTimeText(const PlayState& s)
 {
+    const Progress& progress = s.progress;
     const auto secondsUsed = int32_t(int64_t(currentMap.timeLimit) - progress.secondsLeft);
     formatClearTime(secondsUsed, progress.stepCounter, currentMap.bonusCount == progress.bonusesTaken,
                     currentMap.timeText, sizeof currentMap.timeText);

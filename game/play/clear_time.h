@@ -13,5 +13,6 @@ const char* padTwoDigits(const char* text, char* buffer);
 // first, cut to fit `size` bytes. stepsIntoSecond is 0..59, so 59 steps give 99.
 void formatClearTime(int32_t secondsUsed, int32_t stepsIntoSecond, bool everyBonusTaken, char* out, std::size_t size);
 
-// Sets the timeText of currentMap from the stage clock of the running game.
-void makeTimeText();
+struct PlayState;
+// Sets the timeText of currentMap from the stage clock of the game in `s`.
+void makeTimeText(const PlayState& s);

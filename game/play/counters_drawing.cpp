@@ -25,7 +25,7 @@ void drawCounter(BITMAP* icon, int iconX, int textX, int32_t value)
 
 } // namespace
 
-void drawCounters()
+void drawCounters(const Progress& progress)
 {
     drawCounter(goldBitmap, 4, 20, progress.gold);
     drawCounter(cupBitmap, 64, 80, progress.cups);

@@ -2,4 +2,6 @@
 // and the stage clock, each an icon followed by "x " and its value.
 #pragma once
 
-void drawCounters();
+#include "play/play_globals.h"
+
+void drawCounters(const Progress& progress);

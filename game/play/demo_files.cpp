@@ -8,7 +8,7 @@
 #include "platform/game_files.h"
 #include "platform/message_box.h"
 #include "platform/text_helpers.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -81,7 +81,7 @@ bool loadDemo(const char* path)
     storeText(currentMap.mapName, demo->mapName);
     storeText(currentMap.timeText, demo->timeText);
     // The cup counter is not restored: the play loop resets the counters when the run starts.
-    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), inputRecord);
+    std::copy(demo->inputRecord.begin(), demo->inputRecord.end(), currentPlay.inputRecord.begin());
     return true;
 }
 
@@ -92,7 +92,7 @@ bool writeDemo(const char* path, int32_t outcome)
     demo.outcome = outcome;
     demo.mapName = fieldText(currentMap.mapName);
     demo.timeText = fieldText(currentMap.timeText);
-    demo.cups = progress.cups;
-    std::copy(std::begin(inputRecord), std::end(inputRecord), demo.inputRecord.begin());
+    demo.cups = currentPlay.progress.cups;
+    std::copy(currentPlay.inputRecord.begin(), currentPlay.inputRecord.end(), demo.inputRecord.begin());
     return pomrel::writeFileBytes(pomrel::resolvePath(path), pomrel::writeDemoFile(demo));
 }

@@ -27,13 +27,13 @@ extern char playbackName[80];
 bool readDemoHeader(const char* path, DemoInfo& info);
 
 // Loads the demo at path for playback: its map file into currentMapFile, its
-// map name and clear time into currentMap, its steering into the play
-// loop's record.
+// map name and clear time into currentMap, its steering into the running
+// game's record (currentPlay).
 // False, with a message box, when the file cannot be opened. What a short
 // file lacks plays as no steering.
 bool loadDemo(const char* path);
 
 // Writes the attempt just played (the stage's map file, its name and clear
-// time, the cup counter and the steering record) to path, replacing a file
+// time, the running game's cup counter and steering record) to path, replacing a file
 // that is there. False when the file could not be written.
 bool writeDemo(const char* path, int32_t outcome);

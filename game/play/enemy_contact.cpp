@@ -4,7 +4,7 @@
 #include "data/map.h"
 #include "data/statistics.h"
 #include "play/placed_box.h"
-#include "play/stage_enemies.h"
+#include "play/step_events.h"
 #include "play/tile_probe.h"
 #include "resources/sound_effects.h"
 
@@ -24,9 +24,9 @@ constexpr int32_t kMaxChainedPushes = 64;
 int32_t pushDepth = 0;
 int32_t pushesInChain = 0;
 
-void bounce(Ball& b, Enemy& enemy)
+void bounce(PlayState& s, Ball& b, Enemy& enemy)
 {
-    soundEffects[SND_JUMP].playSample();
+    reportSound(s, SND_JUMP);
     b.jumping = true;
     b.falling = false;
     b.jumpSpeed = kBounceSpeed;
@@ -36,27 +36,27 @@ void bounce(Ball& b, Enemy& enemy)
 // Only the ball's core counts: an evil enemy that grazes the rim of the ball
 // does nothing. A second evil enemy in the same probe finds the ball dead
 // already and takes no second ball.
-void catchBall(Ball& b, Enemy& enemy)
+void catchBall(PlayState& s, Ball& b, Enemy& enemy)
 {
     if (!b.alive || !overlaps(placedBox(b.hurtBox, b), placedBox(enemy.bodyBox, enemy)))
         return;
-    countBallLost(deathsByEnemy);
-    b.die();
+    reportBallLost(s, deathsByEnemy);
+    b.die(s);
     enemy.anim.playAnim(kHitSequence);
 }
 
 // The pixel is taken back when it ended in a solid tile or beyond the map edge.
-void push(Ball& b, const Enemy& enemy)
+void push(PlayState& s, Ball& b, const Enemy& enemy)
 {
     if (pushesInChain >= kMaxChainedPushes)
         return;
     ++pushesInChain;
-    soundEffects[SND_JUMP].playSample();
+    reportSound(s, SND_JUMP);
     const float step = enemy.x < b.x ? 1.0f : -1.0f;
     b.x += step;
     b.vx = step * kPushSpeed;
     ++pushDepth;
-    const bool blocked = hitsTileBody(b.bodyBox, b);
+    const bool blocked = hitsTileBody(s, b, ObjectBox::body);
     --pushDepth;
     if (blocked)
         b.x -= step;
@@ -64,26 +64,27 @@ void push(Ball& b, const Enemy& enemy)
 
 } // namespace
 
-bool collideEnemies(Ball& b)
+bool collideEnemies(PlayState& s)
 {
-    if (!b.alive || !mapEnemies)
+    Ball& b = s.ball;
+    if (!b.alive || s.mapEnemies.empty())
         return false;
     if (pushDepth == 0)
         pushesInChain = 0;
     PlacedBox ballBody = placedBox(b.bodyBox, b);
-    for (int32_t i = 0; i < mapEnemyCount; ++i) {
-        Enemy& enemy = mapEnemies[i];
+    for (std::size_t i = 0; i < s.mapEnemies.size(); ++i) {
+        Enemy& enemy = s.mapEnemies[i];
         if (!enemy.alive || !overlaps(ballBody, placedBox(enemy.bodyBox, enemy)))
             continue;
         switch (enemy.type) {
         case pomrel::ENEMY_HAPPY:
-            bounce(b, enemy);
+            bounce(s, b, enemy);
             break;
         case pomrel::ENEMY_EVIL:
-            catchBall(b, enemy);
+            catchBall(s, b, enemy);
             break;
         case pomrel::ENEMY_OTHER_BALL:
-            push(b, enemy);
+            push(s, b, enemy);
             break;
         default:
             break;

@@ -2,8 +2,8 @@
 // it when it reaches the ball's core, the other ball pushes it away.
 #pragma once
 
-#include "play/ball.h"
+#include "play/play_state.h"
 
-// The ball against every live enemy, in table order; a dead ball meets
-// nothing. Always false: nothing uses the result.
-bool collideEnemies(Ball& ball);
+// The state's ball against every live enemy, in table order; a dead ball
+// meets nothing. Always false: nothing uses the result.
+bool collideEnemies(PlayState& s);

@@ -8,7 +8,7 @@ constexpr int32_t kJumpingAi = 1;
 
 } // namespace
 
-void Enemy::think() { enemyThink(*this); }
+void Enemy::think(PlayState&) { enemyThink(*this); }
 
 void enemyThink(GameObject& enemy)
 {

@@ -3,5 +3,5 @@
 #pragma once
 
 // Copies the set and congratulates; a copy that fails is reported instead
-// and the result is false, so that the reward can be given again later.
+// and the result is false, so that the copy can be made at a later clear.
 bool unlockExtraStages();

@@ -16,6 +16,27 @@
 // exactly 0.8f (n * 0.01f would give 0.79999995f). Recorded demos rely on it.
 inline float hundredths(int32_t n) { return float(n * 0.01); }
 
+// The two boxes that move with an object and probe the tiles.
+enum class ObjectBox { body, ground };
+
+// The tile grid's last answers to an object's probes: each of its boxes
+// tested against the tiles' bodies and against their top lines.
+struct ProbeAnswers {
+    CellGrid::KeptAnswer bodyBoxOnBodies;
+    CellGrid::KeptAnswer bodyBoxOnTops;
+    CellGrid::KeptAnswer groundBoxOnBodies;
+    CellGrid::KeptAnswer groundBoxOnTops;
+
+    CellGrid::KeptAnswer& of(ObjectBox box, bool tops)
+    {
+        if (box == ObjectBox::body)
+            return tops ? bodyBoxOnTops : bodyBoxOnBodies;
+        return tops ? groundBoxOnTops : groundBoxOnBodies;
+    }
+};
+
+struct PlayState;
+
 class GameObject {
 public:
     virtual ~GameObject() = default;
@@ -23,9 +44,10 @@ public:
     // The four operations, in slot order. A plain object bursts when it dies
     // and otherwise has no behaviour of its own. `update` is a per-step hook
     // that nothing calls; it keeps its slot so the order stays as it is.
-    virtual void die();
+    // Dying changes the state of play it happens in.
+    virtual void die(PlayState& s);
     virtual void update() { doNothing(); }
-    virtual void think() { doNothing(); }
+    virtual void think(PlayState&) { doNothing(); }
     virtual void chooseAnim() { doNothing(); }
 
     // What every slot without a behaviour does.
@@ -58,13 +80,13 @@ public:
     int32_t spawnX = 0;
     int32_t spawnY = 0;
     int32_t type = 0;
-    // The last answers of the tile grid to this object's probes, one for
-    // each part tested with each of the two boxes that move with it.
-    CellGrid::Memo probeMemos[4];
+    ProbeAnswers probeAnswers;
+
+    const Box& boxOf(ObjectBox box) const { return box == ObjectBox::body ? bodyBox : groundBox; }
 };
 
 // Enemies walk, and jump when their kind of AI says so.
 class Enemy : public GameObject {
 public:
-    void think() override;
+    void think(PlayState& s) override;
 };

@@ -2,7 +2,7 @@
 
 #include "data/stage_set.h"
 #include "platform/fixed_text.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ bool startGame(int group)
         stageReady = false;
         return false;
     }
-    progress.stageIndex = first;
+    currentPlay.progress.stageIndex = first;
     storeText(currentMapFile, mapFiles[first]);
-    return startStage();
+    return startStage(currentPlay);
 }

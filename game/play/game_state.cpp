@@ -2,25 +2,23 @@
 
 #include "play/float_to_int.h"
 
-GameState gameState;
-
-void setGameState(int32_t state)
+void setGameState(GameState& gs, int32_t state)
 {
-    gameState.counter = 0;
-    gameState.state = state;
+    gs.counter = 0;
+    gs.state = state;
 }
 
-void resetGameState()
+void resetGameState(GameState& gs)
 {
-    gameState.counter = 0;
-    gameState.hurry = false;
-    gameState.popupOn = false;
+    gs.counter = 0;
+    gs.hurry = false;
+    gs.popupOn = false;
 }
 
-void startOneUpPopup(float x, float y)
+void startOneUpPopup(GameState& gs, float x, float y)
 {
-    gameState.popupX = truncateToInt(x);
-    gameState.popupY = y;
-    gameState.popupSteps = 0;
-    gameState.popupOn = true;
+    gs.popupX = truncateToInt(x);
+    gs.popupY = y;
+    gs.popupSteps = 0;
+    gs.popupOn = true;
 }

@@ -1,6 +1,6 @@
 // The small state machine of a running stage: intro, play, dying and game
-// over, with the "1UP!" popup and the hurry flag. The play loop steps it once
-// per logic step; drawing it is separate (play/overlay_drawing.h).
+// over, with the "1UP!" popup and the hurry flag. Each logic step steps it
+// once; drawing it is separate (play/overlay_drawing.h).
 #pragma once
 
 #include <cstdint>
@@ -28,15 +28,14 @@ struct GameState {
     float popupY = 0;
 };
 
-extern GameState gameState;
-
 // Enters a state with its step count at 0.
-void setGameState(int32_t state);
+void setGameState(GameState& gs, int32_t state);
 // Clears the step count, the hurry flag and the popup; the state stays.
-void resetGameState();
+void resetGameState(GameState& gs);
 // Shows "1UP!" where the object is, from the start again if it is showing.
-void startOneUpPopup(float x, float y);
+void startOneUpPopup(GameState& gs, float x, float y);
 
-// One logic step: counts the timed states and acts when they run out (see
-// game_state_step.cpp), then moves the popup.
-void stepGameState(GameState& gs);
+struct PlayState;
+// One logic step of the state of play's machine: counts the timed states
+// and acts when they run out (see game_state_step.cpp), then moves the popup.
+void stepGameState(PlayState& s);

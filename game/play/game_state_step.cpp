@@ -2,41 +2,42 @@
 #include "data/map.h"
 #include "play/camera.h"
 #include "play/game_state.h"
-#include "play/play_globals.h"
-#include "play/play_sequences.h"
-#include "play/stage_start.h"
+#include "play/play_state.h"
+#include "play/stage_restart.h"
+#include "play/step_events.h"
 
 namespace {
 
 // Training plays with 99 balls that are never used up, so a lost ball there
 // always leads back into the stage or, in a demo, ends the attempt. True
 // when the attempt has ended: nothing more happens in this step.
-bool endDying(GameState& gs)
+bool endDying(PlayState& s)
 {
-    if (!trainingMode)
-        --progress.lives;
+    GameState& gs = s.gameState;
+    if (!s.trainingMode)
+        --s.progress.lives;
     // Below zero only if something else took a ball too; it ends the game all the same.
-    if (progress.lives <= 0) {
+    if (s.progress.lives <= 0) {
         gs.state = STATE_GAME_OVER;
         gs.counter = 0;
         return false;
     }
-    playSequences().fadeWorldToBlack();
-    if (inputMode == INPUT_PLAYBACK || inputMode == INPUT_RECORD) {
-        quitRequested = true;
-        if (inputMode == INPUT_RECORD) {
-            playSequences().nameDemo(pomrel::kDemoLost);
-            playSequences().fadeOut();
+    reportWorldFade(s, PlayEvent::Kind::fadeWorldToBlack);
+    if (s.inputMode == INPUT_PLAYBACK || s.inputMode == INPUT_RECORD) {
+        s.quitRequested = true;
+        if (s.inputMode == INPUT_RECORD) {
+            reportNameDemo(s, pomrel::kDemoLost);
+            reportFadeOut(s);
         }
-        inputMode = INPUT_PLAY;
+        s.inputMode = INPUT_PLAY;
         return true;
     }
-    restartStage();
+    restartStage(s);
     // The camera jumps to the start before the world fades in.
-    stepMap(currentMap);
+    stepMap(s, currentMap);
     gs.state = STATE_PLAY;
     gs.counter = 0;
-    playSequences().fadeInFromBlack();
+    reportWorldFade(s, PlayEvent::Kind::fadeInFromBlack);
     return false;
 }
 
@@ -52,8 +53,9 @@ void stepPopup(GameState& gs)
 
 } // namespace
 
-void stepGameState(GameState& gs)
+void stepGameState(PlayState& s)
 {
+    GameState& gs = s.gameState;
     switch (gs.state) {
     case STATE_INTRO:
         if (++gs.counter == kIntroSteps)
@@ -61,13 +63,13 @@ void stepGameState(GameState& gs)
         break;
     case STATE_DYING:
         // An ended demo attempt leaves the popup where it was.
-        if (++gs.counter == kDyingSteps && endDying(gs))
+        if (++gs.counter == kDyingSteps && endDying(s))
             return;
         break;
     case STATE_GAME_OVER:
         if (++gs.counter == kGameOverSteps) {
-            playSequences().fadeWorldToBlack();
-            quitRequested = true;
+            reportWorldFade(s, PlayEvent::Kind::fadeWorldToBlack);
+            s.quitRequested = true;
         }
         break;
     default:

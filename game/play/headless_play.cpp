@@ -2,12 +2,11 @@
 
 #include "data/map.h"
 #include "platform/fixed_text.h"
-#include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "play/play_sequences.h"
 #include "play/play_step.h"
-#include "play/stage_enemies.h"
+#include "play/play_turn.h"
 #include "play/stage_start.h"
 #include "resources/game_graphics.h"
 
@@ -28,7 +27,6 @@ const PlaySequences& silentSequences()
 
 struct Attempt {
     bool running = false;
-    PlayControls controls;
     AttemptResult result;
 };
 Attempt attempt;
@@ -50,6 +48,9 @@ void loadGameGraphicsOnce()
 
 AttemptResult resultOf(StepResult step)
 {
+    const PlayState& s = currentPlay;
+    const Progress& progress = s.progress;
+    const Ball& ball = s.ball;
     AttemptResult r = attempt.result;
     if (step == StepResult::cleared)
         r.end = AttemptEnd::cleared;
@@ -63,30 +64,8 @@ AttemptResult resultOf(StepResult step)
     r.ballX = ball.x;
     r.ballY = ball.y;
     r.ballAlive = ball.alive;
-    r.state = gameState.state;
+    r.state = s.gameState.state;
     return r;
-}
-
-template <typename Item, typename Part>
-std::vector<Part> partsOf(const Item* items, int32_t count, Part Item::*part)
-{
-    std::vector<Part> parts;
-    if (items) {
-        parts.reserve(std::size_t(count));
-        for (int32_t i = 0; i < count; ++i)
-            parts.push_back(items[i].*part);
-    }
-    return parts;
-}
-
-template <typename Item, typename Part>
-void putPartsBack(Item* items, int32_t count, Part Item::*part, const std::vector<Part>& parts)
-{
-    if (!items)
-        return;
-    const int32_t n = std::min(count, int32_t(parts.size()));
-    for (int32_t i = 0; i < n; ++i)
-        items[i].*part = parts[std::size_t(i)];
 }
 
 } // namespace
@@ -100,14 +79,15 @@ bool startAttempt(const std::string& mapFile)
     loadGameGraphicsOnce();
 
     // As the demo list starts a playback.
-    trainingMode = true;
-    inputMode = INPUT_PLAYBACK;
+    PlayState& s = currentPlay;
+    s.trainingMode = true;
+    s.inputMode = INPUT_PLAYBACK;
     countStats = false;
-    std::fill(std::begin(inputRecord), std::end(inputRecord), uint8_t(STEER_NONE));
+    s.inputRecord.fill(uint8_t(STEER_NONE));
     storeText(currentMapFile, mapFile.c_str());
-    if (!startStage())
+    if (!startStage(s))
         return false;
-    attempt.controls = beginPlay();
+    beginPlay(s);
     attempt.running = true;
     attempt.result.started = true;
     attempt.result = resultOf(StepResult::goOn);
@@ -121,11 +101,11 @@ AttemptResult stepAttempt(uint8_t steering)
     if (!attempt.running)
         return attempt.result;
     const PlaySequencesInUse silent(silentSequences());
+    PlayState& s = currentPlay;
+    if (s.inputIndex >= 0 && s.inputIndex < kInputRecordSize)
+        s.inputRecord[std::size_t(s.inputIndex)] = steering;
     // Nothing is pressed: the record steers, as in a playback.
-    currentInput = InputSnapshot{};
-    if (inputIndex >= 0 && inputIndex < kInputRecordSize)
-        inputRecord[inputIndex] = steering;
-    const StepResult step = playStep(attempt.controls);
+    const StepResult step = playUntimedTurn(s, PlayIntents{});
     ++attempt.result.steps;
     attempt.result = resultOf(step);
     if (attempt.result.end != AttemptEnd::running) {
@@ -135,72 +115,15 @@ AttemptResult stepAttempt(uint8_t steering)
     return attempt.result;
 }
 
-AttemptSnapshot saveAttempt()
-{
-    AttemptSnapshot s;
-    s.ball = ball;
-    s.enemies = std::vector<Enemy>(mapEnemies.get(), mapEnemies.get() + (mapEnemies ? mapEnemyCount : 0));
-    s.tileAnims = partsOf(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim);
-    s.bonusAnims = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim);
-    s.bonusesAlive = partsOf(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::alive);
-    s.tileAnimGroups = currentMap.tileAnims;
-    s.bonusAnimGroups = currentMap.bonusAnims;
-    s.camX = currentMap.camX;
-    s.camY = currentMap.camY;
-    s.freeLook = currentMap.freeLook;
-    s.lockX = currentMap.lockX;
-    s.lockY = currentMap.lockY;
-    s.progress = progress;
-    s.gameState = gameState;
-    s.particles = particles;
-    s.controls = attempt.controls;
-    s.inputMode = inputMode;
-    s.inputIndex = inputIndex;
-    s.recordDelay = recordDelay;
-    s.quitRequested = quitRequested;
-    s.stageClear = stageClear;
-    s.stats = stats;
-    s.random = randomState;
-    s.result = attempt.result;
-    return s;
-}
+AttemptSnapshot saveAttempt() { return AttemptSnapshot{currentPlay, stats, randomState, attempt.result}; }
 
-void restoreAttempt(const AttemptSnapshot& s)
+void restoreAttempt(const AttemptSnapshot& snapshot)
 {
-    ball = s.ball;
-    if (mapEnemies) {
-        const int32_t n = std::min(mapEnemyCount, int32_t(s.enemies.size()));
-        for (int32_t i = 0; i < n; ++i)
-            mapEnemies[i] = s.enemies[std::size_t(i)];
-    }
-    putPartsBack(currentMap.mapTiles.get(), currentMap.mapTileCount, &Tile::anim, s.tileAnims);
-    putPartsBack(currentMap.bonuses.get(), currentMap.bonusCount, &Bonus::anim, s.bonusAnims);
-    currentMap.tileAnims = s.tileAnimGroups;
-    currentMap.bonusAnims = s.bonusAnimGroups;
-    if (currentMap.bonuses) {
-        const int32_t n = std::min(currentMap.bonusCount, int32_t(s.bonusesAlive.size()));
-        for (int32_t i = 0; i < n; ++i)
-            currentMap.bonuses[i].alive = s.bonusesAlive[std::size_t(i)];
-    }
-    currentMap.camX = s.camX;
-    currentMap.camY = s.camY;
-    currentMap.freeLook = s.freeLook;
-    currentMap.lockX = s.lockX;
-    currentMap.lockY = s.lockY;
-    progress = s.progress;
-    gameState = s.gameState;
-    particles = s.particles;
-    attempt.controls = s.controls;
-    inputMode = s.inputMode;
-    inputIndex = s.inputIndex;
-    recordDelay = s.recordDelay;
-    quitRequested = s.quitRequested;
-    stageClear = s.stageClear;
-    stats = s.stats;
-    randomState = s.random;
-    attempt.result = s.result;
-    attempt.running = s.result.started && s.result.end == AttemptEnd::running;
-    trainingMode = true;
+    currentPlay = snapshot.play;
+    stats = snapshot.stats;
+    randomState = snapshot.random;
+    attempt.result = snapshot.result;
+    attempt.running = snapshot.result.started && snapshot.result.end == AttemptEnd::running;
     stageReady = attempt.running;
 }
 

@@ -13,15 +13,9 @@
 // to the log instead of waiting for a key.
 #pragma once
 
-#include "data/anim_groups.h"
 #include "data/statistics.h"
 #include "platform/random_numbers.h"
-#include "play/ball.h"
-#include "play/game_state.h"
-#include "play/particles.h"
-#include "play/play_controls.h"
-#include "play/play_globals.h"
-#include "resources/anim_player.h"
+#include "play/play_state.h"
 
 #include <cstdint>
 #include <span>
@@ -66,33 +60,11 @@ void resetHeadlessAttempt();
 AttemptResult stepAttempt(uint8_t steering);
 
 // Everything that the step reads or writes and that outlives a step: the
-// ball, the enemies, the map's pick-ups, animations and camera, the counters,
-// the stage's state, the particles, the controls, the play flags, the
-// statistics and the random numbers. A snapshot belongs to the attempt (the
-// map) that it was taken from.
+// state of play, the statistics and the random numbers, with the attempt's
+// result so far. A snapshot belongs to the attempt (the map) that it was
+// taken from.
 struct AttemptSnapshot {
-    Ball ball;
-    std::vector<Enemy> enemies;
-    std::vector<AnimPlayer> tileAnims;
-    std::vector<AnimPlayer> bonusAnims;
-    // The players that step for whole groups of tiles and pick-ups.
-    AnimGroups tileAnimGroups;
-    AnimGroups bonusAnimGroups;
-    std::vector<bool> bonusesAlive;
-    int32_t camX = 0;
-    int32_t camY = 0;
-    bool freeLook = false;
-    bool lockX = false;
-    bool lockY = false;
-    Progress progress;
-    GameState gameState;
-    std::array<Particle, kParticleCount> particles{};
-    PlayControls controls;
-    int32_t inputMode = INPUT_PLAYBACK;
-    int32_t inputIndex = 0;
-    int32_t recordDelay = 0;
-    bool quitRequested = false;
-    bool stageClear = false;
+    PlayState play;
     Statistics stats;
     RandomState random;
     AttemptResult result;

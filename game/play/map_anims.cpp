@@ -2,69 +2,80 @@
 
 #include "data/map_index.h"
 
-bool mapAnimsShared(const Map& map)
-{
-    // Tests that compare play against whole-table walks step every player.
-    return !mapIndexOverride && map.tileAnims.standFor(map.mapTiles.get(), map.mapTileCount);
-}
-
 namespace {
 
-bool bonusAnimsShared(const Map& map)
+// Tests that compare play against whole-table walks step every player.
+bool bonusAnimsShared(const PlayState& s) { return !mapIndexOverride && s.bonusAnimGroups.active(); }
+
+template <typename Item, typename Part>
+std::vector<Part> partsOf(const Item* items, int32_t count, Part Item::*part)
 {
-    return !mapIndexOverride && map.bonusAnims.standFor(map.bonuses.get(), map.bonusCount);
+    std::vector<Part> parts;
+    for (int32_t i = 0; items && i < count; ++i)
+        parts.push_back(items[i].*part);
+    return parts;
 }
 
 } // namespace
 
-void shareMapAnims(Map& map)
+bool tileAnimsShared(const PlayState& s) { return !mapIndexOverride && s.tileAnimGroups.active(); }
+
+void placeMapAnims(PlayState& s, const Map& map)
 {
-    map.tileAnims.group(map.mapTiles.get(), map.mapTileCount, &Tile::anim);
-    map.bonusAnims.group(map.bonuses.get(), map.bonusCount, &Bonus::anim);
-    // Where tiles are drawn changes only with the map; a restart keeps it.
-    if (!map.drawGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
-        map_index_detail::indexDrawnTiles(map);
+    s.tileAnimGroups.clear();
+    s.bonusAnimGroups.clear();
+    s.tileAnims = partsOf(map.mapTiles.get(), map.mapTileCount, &Tile::anim);
+    s.bonusAnims = partsOf(map.bonuses.get(), map.bonusCount, &Bonus::anim);
+    s.bonusesAlive.clear();
+    for (int32_t i = 0; map.bonuses && i < map.bonusCount; ++i)
+        s.bonusesAlive.push_back(map.bonuses[i].alive ? 1 : 0);
 }
 
-void settleMapAnims(Map& map)
+void shareMapAnims(PlayState& s)
 {
-    if (mapAnimsShared(map)) {
-        for (int32_t i = 0; i < map.mapTileCount; ++i)
-            map.mapTiles[i].anim = map.tileAnims.shown(map.mapTiles[i].anim, i);
-    }
-    if (bonusAnimsShared(map)) {
-        for (int32_t i = 0; i < map.bonusCount; ++i)
-            map.bonuses[i].anim = map.bonusAnims.shown(map.bonuses[i].anim, i);
-    }
-    map.tileAnims.clear();
-    map.bonusAnims.clear();
+    s.tileAnimGroups.group(s.tileAnims);
+    s.bonusAnimGroups.group(s.bonusAnims);
 }
 
-void stepMapAnims(Map& map)
+void settleMapAnims(PlayState& s)
 {
-    if (mapAnimsShared(map)) {
-        map.tileAnims.step();
-    } else if (map.mapTiles) {
-        for (int32_t i = 0; i < map.mapTileCount; ++i)
-            map.mapTiles[i].anim.stepAnim();
+    if (tileAnimsShared(s)) {
+        for (int32_t i = 0; i < int32_t(s.tileAnims.size()); ++i)
+            s.tileAnims[std::size_t(i)] = s.tileAnimGroups.shown(s.tileAnims[std::size_t(i)], i);
+    }
+    if (bonusAnimsShared(s)) {
+        for (int32_t i = 0; i < int32_t(s.bonusAnims.size()); ++i)
+            s.bonusAnims[std::size_t(i)] = s.bonusAnimGroups.shown(s.bonusAnims[std::size_t(i)], i);
+    }
+    s.tileAnimGroups.clear();
+    s.bonusAnimGroups.clear();
+}
+
+void stepMapAnims(PlayState& s)
+{
+    if (tileAnimsShared(s)) {
+        s.tileAnimGroups.step();
+    } else {
+        for (AnimPlayer& a : s.tileAnims)
+            a.stepAnim();
     }
     // Taken pick-ups go on playing too; nothing shows them.
-    if (bonusAnimsShared(map)) {
-        map.bonusAnims.step();
-    } else if (map.bonuses) {
-        for (int32_t i = 0; i < map.bonusCount; ++i)
-            map.bonuses[i].anim.stepAnim();
+    if (bonusAnimsShared(s)) {
+        s.bonusAnimGroups.step();
+    } else {
+        for (AnimPlayer& a : s.bonusAnims)
+            a.stepAnim();
     }
 }
 
-AnimPlayer shownTileAnim(const Map& map, int32_t i)
+AnimPlayer shownTileAnim(const PlayState& s, int32_t i)
 {
-    const AnimPlayer& own = map.mapTiles[i].anim;
-    return mapAnimsShared(map) ? map.tileAnims.shown(own, i) : own;
+    const AnimPlayer& own = s.tileAnims[std::size_t(i)];
+    return tileAnimsShared(s) ? s.tileAnimGroups.shown(own, i) : own;
 }
 
-AnimPlayer shownBonusAnim(const Map& map, int32_t i)
+AnimPlayer shownBonusAnim(const PlayState& s, int32_t i)
 {
-    const AnimPlayer& own = map.bonuses[i].anim;
-    return bonusAnimsShared(map) ? map.bonusAnims.shown(own, i) : own;
+    const AnimPlayer& own = s.bonusAnims[std::size_t(i)];
+    return bonusAnimsShared(s) ? s.bonusAnimGroups.shown(own, i) : own;
 }

@@ -1,38 +1,23 @@
-// The animations of the map's tiles and pick-ups. Every step advances all of
-// them and a stage start or restart sets all of them to the start of their
-// first sequence, so the players of one list stay in step with each other:
-// from a start on, one player per group is stepped and a tile shows its
-// group's state. Until the first start (or when the tables are filled by
-// hand) every player is its own.
+// The animations of the map's tiles and pick-ups, as the state of play holds
+// them. Every step advances all of them and a stage start or restart sets all
+// of them to the start of their first sequence, so the players of one list
+// stay in step with each other: from a start on, one player per group is
+// stepped and a tile shows its group's state (shownTileAnim,
+// play/play_state.h).
 #pragma once
 
 #include "data/map.h"
+#include "play/play_state.h"
 
-// After every tile and pick-up animation has been started: groups the
-// players and finds the tiles by where they are drawn.
-void shareMapAnims(Map& map);
+// The players as the map places them, each pick-up there: at a stage start.
+void placeMapAnims(PlayState& s, const Map& map);
+// After every tile and pick-up animation has been started: groups the players.
+void shareMapAnims(PlayState& s);
 // Gives every player its group's state and ends the groups, before the
 // players are started again.
-void settleMapAnims(Map& map);
+void settleMapAnims(PlayState& s);
 // One logic step of every tile and pick-up animation.
-void stepMapAnims(Map& map);
-// The player of tile or pick-up i as it stands now.
-AnimPlayer shownTileAnim(const Map& map, int32_t i);
-AnimPlayer shownBonusAnim(const Map& map, int32_t i);
-// Calls draw(i) for each tile that may show in the view at the map's camera,
-// in table order; false when the tiles are not indexed by where they are
-// drawn (then nothing is called).
-template <typename Draw>
-bool forEachTileInView(const Map& map, int32_t viewW, int32_t viewH, Draw&& draw);
-
-bool mapAnimsShared(const Map& map);
-
-template <typename Draw>
-bool forEachTileInView(const Map& map, int32_t viewW, int32_t viewH, Draw&& draw)
-{
-    if (!mapAnimsShared(map) || !map.drawGrid.builtFor(map.mapTiles.get(), map.mapTileCount))
-        return false;
-    map.drawGrid.forEachNear(
-        {int64_t(map.camX), int64_t(map.camY), int64_t(map.camX) + viewW, int64_t(map.camY) + viewH}, draw);
-    return true;
-}
+void stepMapAnims(PlayState& s);
+// Whether the tiles' players are stepped in groups (then only the group
+// leaders move, and a tile shows its group's state).
+bool tileAnimsShared(const PlayState& s);

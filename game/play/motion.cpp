@@ -1,7 +1,6 @@
 #include "play/motion.h"
 
 #include "data/map.h"
-#include "play/ball.h"
 #include "play/float_to_int.h"
 #include "play/tile_probe.h"
 
@@ -10,9 +9,9 @@ namespace {
 // The sequence of the ball's animation that shows it landing.
 constexpr int32_t kLandingSequence = 2;
 
-void groundTest(GameObject& obj)
+void groundTest(PlayState& s, GameObject& obj)
 {
-    if (hitsTileTop(obj.groundBox, obj)) {
+    if (hitsTileTop(s, obj, ObjectBox::ground)) {
         obj.onGround = true;
     } else {
         obj.onGround = false;
@@ -23,7 +22,7 @@ void groundTest(GameObject& obj)
 
 } // namespace
 
-void stepObject(GameObject& obj)
+void stepObject(PlayState& s, GameObject& obj)
 {
     if (!obj.alive)
         return;
@@ -31,20 +30,20 @@ void stepObject(GameObject& obj)
     obj.anim.stepAnim();
 
     if (obj.falling)
-        fallStep(obj);
+        fallStep(s, obj);
     else if (obj.jumping)
-        riseStep(obj);
+        riseStep(s, obj);
     else
-        groundTest(obj);
+        groundTest(s, obj);
 
     if (obj.vx != 0) {
-        moveX(obj);
+        moveX(s, obj);
         applyFriction(obj);
     }
-    obj.think();
+    obj.think(s);
 }
 
-void fallStep(GameObject& obj)
+void fallStep(PlayState& s, GameObject& obj)
 {
     obj.fallSpeed += currentMap.gravity;
     if (obj.fallSpeed > obj.maxFallSpeed)
@@ -55,22 +54,22 @@ void fallStep(GameObject& obj)
     bool landed = false;
     for (int32_t i = 0; i < pixels && !landed; ++i) {
         obj.y += 1;
-        landed = hitsTileTop(obj.groundBox, obj);
+        landed = hitsTileTop(s, obj, ObjectBox::ground);
     }
     if (!landed)
         return;
 
     // A landing that ends with the body inside a tile is lifted back out.
-    if (hitsTileBody(obj.bodyBox, obj) || hitsTileBody(obj.groundBox, obj))
+    if (hitsTileBody(s, obj, ObjectBox::body) || hitsTileBody(s, obj, ObjectBox::ground))
         obj.y -= 1;
-    if (&obj == &ball)
+    if (&obj == &s.ball)
         obj.anim.playAnim(kLandingSequence);
     obj.fallSpeed = 0;
     obj.falling = false;
     obj.onGround = true;
 }
 
-void riseStep(GameObject& obj)
+void riseStep(PlayState& s, GameObject& obj)
 {
     obj.jumpSpeed -= currentMap.gravity;
     // At the top of the arc the next step's ground test starts the fall.
@@ -80,7 +79,7 @@ void riseStep(GameObject& obj)
     const int32_t pixels = truncateToInt(obj.jumpSpeed);
     for (int32_t i = 0; i < pixels; ++i) {
         obj.y -= 1;
-        if (hitsTileBody(obj.bodyBox, obj)) {
+        if (hitsTileBody(s, obj, ObjectBox::body)) {
             // A ceiling: back out of it and drop.
             obj.y += 1;
             obj.jumping = false;
@@ -92,13 +91,13 @@ void riseStep(GameObject& obj)
     }
 }
 
-void moveX(GameObject& obj)
+void moveX(PlayState& s, GameObject& obj)
 {
     const float step = obj.vx < 0 ? -1.0f : 1.0f;
     const int32_t pixels = truncateToInt(obj.vx < 0 ? -obj.vx : obj.vx);
     for (int32_t i = 0; i < pixels; ++i) {
         obj.x += step;
-        if (hitsTileBody(obj.bodyBox, obj) || hitsTileTop(obj.bodyBox, obj)) {
+        if (hitsTileBody(s, obj, ObjectBox::body) || hitsTileTop(s, obj, ObjectBox::body)) {
             obj.x -= step;
             obj.vx = 0;
             break;

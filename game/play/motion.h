@@ -4,16 +4,16 @@
 // per step. Nothing here draws, so a step can run without a screen.
 #pragma once
 
-#include "play/game_object.h"
+#include "play/play_state.h"
 
 #include <cstdint>
 
-void stepObject(GameObject& obj);
+void stepObject(PlayState& s, GameObject& obj);
 
 // The motion parts of a step.
-void fallStep(GameObject& obj);
-void riseStep(GameObject& obj);
-void moveX(GameObject& obj);
+void fallStep(PlayState& s, GameObject& obj);
+void riseStep(PlayState& s, GameObject& obj);
+void moveX(PlayState& s, GameObject& obj);
 
 // Slows vx by 0.1 toward zero without crossing it.
 void applyFriction(GameObject& obj);

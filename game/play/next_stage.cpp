@@ -6,7 +6,6 @@
 #include "platform/fixed_text.h"
 #include "platform/text_helpers.h"
 #include "play/extra_stages.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
 #include "play/stage_start.h"
 
@@ -17,46 +16,49 @@ namespace {
 
 int32_t stagesHeld() { return std::clamp(stageCount, 0, int32_t(std::size(mapFiles))); }
 
+bool onDefaultSet() { return equalsIgnoreCase(stageSetFileName, "DEFAULT.STG"); }
+
 // The first game ever cleared, on the default set, with every stage's cup
-// taken in that game. A reward whose copy could not be made (superBall is
-// already set) is given again at every clear of the default set until the
-// copy exists: otherwise a full disk at that moment would lose it for good.
-bool earnsExtraStages()
+// taken in that game.
+bool earnsExtraStages(const Progress& progress)
 {
-    if (!equalsIgnoreCase(stageSetFileName, "DEFAULT.STG"))
-        return false;
-    if (stats.superBall != 0 && !extraStagesCopied())
-        return true;
-    return stats.gamesCleared == 0 && progress.cups == stageCount;
+    return onDefaultSet() && stats.gamesCleared == 0 && progress.cups == stageCount;
 }
 
-void finishStageSet()
+// A reward earned before whose copy could not be made (a full disk at that
+// moment) is copied at a later clear of the default set, so that it is not
+// lost for good; that game earned nothing, so nothing congratulates it.
+bool owesExtraStageCopy() { return onDefaultSet() && stats.superBall != 0 && !extraStagesCopied(); }
+
+void finishStageSet(PlayState& s)
 {
-    if (earnsExtraStages()) {
+    if (earnsExtraStages(s.progress)) {
         stats.superBall = 1;
         unlockExtraStages();
+    } else if (owesExtraStageCopy()) {
+        copyExtraStageSet();
     }
     countGameCleared();
     playSequences().ending();
-    quitRequested = true;
+    s.quitRequested = true;
 }
 
 } // namespace
 
-void nextStage()
+void nextStage(PlayState& s)
 {
-    if (trainingMode) {
-        quitRequested = true;
+    if (s.trainingMode) {
+        s.quitRequested = true;
         return;
     }
-    ++progress.stageIndex;
-    if (progress.stageIndex >= stagesHeld()) {
-        finishStageSet();
+    ++s.progress.stageIndex;
+    if (s.progress.stageIndex >= stagesHeld()) {
+        finishStageSet(s);
         return;
     }
-    storeText(currentMapFile, mapFiles[progress.stageIndex]);
+    storeText(currentMapFile, mapFiles[s.progress.stageIndex]);
     // A stage whose map cannot be loaded (its loader has said so) ends the
     // game: there is nothing to play on.
-    if (!startStage())
-        quitRequested = true;
+    if (!startStage(s))
+        s.quitRequested = true;
 }

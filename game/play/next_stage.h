@@ -2,7 +2,9 @@
 // with its ending scene.
 #pragma once
 
+#include "play/play_state.h"
+
 // In training the attempt ends. In a game the next stage starts, keeping
 // balls, gold and cups; after the last stage the cleared game is counted,
 // the extra stages may unlock, the ending plays and the game ends.
-void nextStage();
+void nextStage(PlayState& s);

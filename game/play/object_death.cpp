@@ -5,8 +5,7 @@
 #include "platform/utilities.h"
 #include "play/float_to_int.h"
 #include "play/game_state.h"
-#include "play/particles.h"
-#include "play/stage_enemies.h"
+#include "play/step_events.h"
 #include "resources/sound_effects.h"
 
 namespace {
@@ -18,46 +17,43 @@ constexpr int32_t kHappyCheerSequence = 2;
 
 // Dots thrown up from random points of the object's 16 x 16 cell, falling
 // back at random rates.
-void burst(const GameObject& obj, Rgb colour)
+void burst(PlayState& s, const GameObject& obj, Rgb colour)
 {
     const int32_t left = truncateToInt(obj.x);
     const int32_t right = truncateToInt(obj.x + 16);
     const int32_t top = truncateToInt(obj.y);
     const int32_t bottom = truncateToInt(obj.y + 16);
     for (int32_t i = 0; i < kBurstParticles; ++i) {
-        const int32_t x = randomRange(left, right);
-        const int32_t y = randomRange(top, bottom);
-        const float vx = float(randomRange(-5, 5));
-        const float vy = float(-randomRange(1, 5));
-        const float ay = hundredths(randomRange(10, 100));
-        spawnParticle(x, y, colour, vx, vy, 0.0f, ay, kBurstLife);
+        const int32_t x = randomRange(s.random, left, right);
+        const int32_t y = randomRange(s.random, top, bottom);
+        const float vx = float(randomRange(s.random, -5, 5));
+        const float vy = float(-randomRange(s.random, 1, 5));
+        const float ay = hundredths(randomRange(s.random, 10, 100));
+        spawnParticle(s.particles, x, y, colour, vx, vy, 0.0f, ay, kBurstLife);
     }
 }
 
 } // namespace
 
-void GameObject::die() { burstAndDie(*this); }
+void GameObject::die(PlayState& s) { burstAndDie(s, *this); }
 
-void Ball::die() { ballDies(*this); }
+void Ball::die(PlayState& s) { ballDies(s, *this); }
 
-void burstAndDie(GameObject& obj)
+void burstAndDie(PlayState& s, GameObject& obj)
 {
-    soundEffects[SND_DIE].playSample();
-    burst(obj, Rgb{100, 100, 100});
+    reportSound(s, SND_DIE);
+    burst(s, obj, Rgb{100, 100, 100});
     obj.alive = false;
 }
 
-void ballDies(Ball& b)
+void ballDies(PlayState& s, Ball& b)
 {
-    if (mapEnemies) {
-        for (int32_t i = 0; i < mapEnemyCount; ++i) {
-            Enemy& enemy = mapEnemies[i];
-            if (enemy.alive && enemy.type == pomrel::ENEMY_HAPPY)
-                enemy.anim.playAnim(kHappyCheerSequence);
-        }
+    for (Enemy& enemy : s.mapEnemies) {
+        if (enemy.alive && enemy.type == pomrel::ENEMY_HAPPY)
+            enemy.anim.playAnim(kHappyCheerSequence);
     }
-    soundEffects[SND_DIE].playSample();
-    burst(b, Rgb{255, 0, 255});
+    reportSound(s, SND_DIE);
+    burst(s, b, Rgb{255, 0, 255});
     b.alive = false;
-    setGameState(STATE_DYING);
+    setGameState(s.gameState, STATE_DYING);
 }

@@ -3,8 +3,7 @@
 // magenta dots and puts the stage into its dying state.
 #pragma once
 
-#include "play/ball.h"
-#include "play/game_object.h"
+#include "play/play_state.h"
 
-void burstAndDie(GameObject& obj);
-void ballDies(Ball& b);
+void burstAndDie(PlayState& s, GameObject& obj);
+void ballDies(PlayState& s, Ball& b);

@@ -5,5 +5,6 @@
 #include "play/ball.h"
 #include "play/game_object.h"
 
-void drawObject(const GameObject& obj);
-void drawBall(const Ball& b);
+// At the object's place in the view of a camera at (camX, camY).
+void drawObject(const GameObject& obj, int32_t camX, int32_t camY);
+void drawBall(const Ball& b, int32_t camX, int32_t camY);

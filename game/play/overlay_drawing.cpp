@@ -7,20 +7,19 @@
 #include "platform/video.h"
 #include "play/demo_files.h"
 #include "play/float_to_int.h"
-#include "play/play_globals.h"
 #include "resources/game_graphics.h"
 
 namespace {
 
 // The line under the stage's title that says what kind of attempt this is;
 // a game says nothing.
-const char* attemptLine()
+const char* attemptLine(const PlayState& s)
 {
-    if (trainingMode && inputMode == INPUT_PLAY)
+    if (s.trainingMode && s.inputMode == INPUT_PLAY)
         return "Training Mode. Press F2 to record demo";
-    if (inputMode == INPUT_PLAYBACK)
+    if (s.inputMode == INPUT_PLAYBACK)
         return cat("Playback of ", playbackName);
-    if (inputMode == INPUT_RECORD)
+    if (s.inputMode == INPUT_RECORD)
         return "Recording ...";
     return nullptr;
 }
@@ -35,13 +34,14 @@ void drawGameOverPicture()
 
 } // namespace
 
-void drawOverlay(const GameState& gs)
+void drawOverlay(const PlayState& s)
 {
+    const GameState& gs = s.gameState;
     if (gs.state == STATE_INTRO) {
         gameFont.drawTextCentred(currentMap.mapName, 110, virtualScreen);
         // The played-back demo's name is a file name, drawn as it is.
-        const char* line = attemptLine();
-        if (line && inputMode == INPUT_PLAYBACK)
+        const char* line = attemptLine(s);
+        if (line && s.inputMode == INPUT_PLAYBACK)
             gameFont.drawPlainTextCentred(line, 122, virtualScreen);
         else if (line)
             gameFont.drawTextCentred(line, 122, virtualScreen);
@@ -51,9 +51,8 @@ void drawOverlay(const GameState& gs)
     else if (gs.hurry)
         gameFont.drawTextCentred("HURRY UP!!", 120, virtualScreen);
     if (gs.popupOn)
-        gameFont.drawText("1UP!", gs.popupX - currentMap.camX, truncateToInt(gs.popupY - float(currentMap.camY)),
-                          virtualScreen);
-    if (currentMap.freeLook)
+        gameFont.drawText("1UP!", gs.popupX - s.camX, truncateToInt(gs.popupY - float(s.camY)), virtualScreen);
+    if (s.freeLook)
         gameFont.drawText("$l", 4, 20, virtualScreen);
 }
 

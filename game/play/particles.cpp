@@ -4,17 +4,16 @@
 
 #include <allegro.h>
 
-std::array<Particle, kParticleCount> particles{};
-
 namespace {
 
 float movingSpeed(float v) { return v == 0.0f ? 1.0f : v; }
 
 } // namespace
 
-void spawnParticle(int32_t x, int32_t y, Rgb colour, float vx, float vy, float ax, float ay, int32_t life)
+void spawnParticle(ParticlePool& pool, int32_t x, int32_t y, Rgb colour, float vx, float vy, float ax, float ay,
+                   int32_t life)
 {
-    for (Particle& p : particles) {
+    for (Particle& p : pool) {
         if (p.alive)
             continue;
         p.x = float(x);
@@ -30,9 +29,9 @@ void spawnParticle(int32_t x, int32_t y, Rgb colour, float vx, float vy, float a
     }
 }
 
-void spawnSpark(int32_t x, int32_t y, Rgb colour, float vx, float vy, int32_t life)
+void spawnSpark(ParticlePool& pool, int32_t x, int32_t y, Rgb colour, float vx, float vy, int32_t life)
 {
-    spawnParticle(x, y, colour, vx, vy, 0.0f, 0.0f, life);
+    spawnParticle(pool, x, y, colour, vx, vy, 0.0f, 0.0f, life);
 }
 
 void stepParticle(Particle& p)
@@ -73,19 +72,19 @@ void drawDot(const Particle& p, int32_t camX, int32_t camY, int colour)
 
 void drawParticle(const Particle& p, int32_t camX, int32_t camY) { drawDot(p, camX, camY, outputColour(p.colour)); }
 
-void stepParticles()
+void stepParticles(ParticlePool& pool)
 {
-    for (Particle& p : particles)
+    for (Particle& p : pool)
         stepParticle(p);
 }
 
-void drawParticles(int32_t camX, int32_t camY)
+void drawParticles(const ParticlePool& pool, int32_t camX, int32_t camY)
 {
     // A burst shares one colour, and in 8 bits a conversion searches the
     // palette: the last one is kept for the next dot.
     Rgb converted{};
     int colour = outputColour(converted);
-    for (const Particle& p : particles) {
+    for (const Particle& p : pool) {
         if (!p.alive)
             continue;
         if (!(p.colour == converted)) {
@@ -96,8 +95,8 @@ void drawParticles(int32_t camX, int32_t camY)
     }
 }
 
-void clearParticles()
+void clearParticles(ParticlePool& pool)
 {
-    for (Particle& p : particles)
+    for (Particle& p : pool)
         p.alive = false;
 }

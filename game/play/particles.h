@@ -1,6 +1,7 @@
 // The bursts of dots when the ball or an enemy dies, a pick-up is taken or
-// the ball teleports. One fixed pool for the whole run: spawning searches it
-// from the start and never allocates, and a full pool drops the new particle.
+// the ball teleports. One fixed pool per owner (play's state, the credits):
+// spawning searches it from the start and never allocates, and a full pool
+// drops the new particle.
 #pragma once
 
 #include <array>
@@ -30,13 +31,14 @@ struct Particle {
 };
 
 constexpr int kParticleCount = 250;
-extern std::array<Particle, kParticleCount> particles;
+using ParticlePool = std::array<Particle, kParticleCount>;
 
 // A speed component of exactly 0 is stored as 1: the bursts draw random
 // whole speeds, and a 0 would leave a dot standing in the burst.
-void spawnParticle(int32_t x, int32_t y, Rgb colour, float vx, float vy, float ax, float ay, int32_t life);
+void spawnParticle(ParticlePool& pool, int32_t x, int32_t y, Rgb colour, float vx, float vy, float ax, float ay,
+                   int32_t life);
 // A particle without acceleration.
-void spawnSpark(int32_t x, int32_t y, Rgb colour, float vx, float vy, int32_t life);
+void spawnSpark(ParticlePool& pool, int32_t x, int32_t y, Rgb colour, float vx, float vy, int32_t life);
 
 // A particle moves in the step in which its life runs out.
 void stepParticle(Particle& p);
@@ -44,7 +46,7 @@ void stepParticle(Particle& p);
 // camera at (camX, camY).
 void drawParticle(const Particle& p, int32_t camX, int32_t camY);
 
-void stepParticles();
-void drawParticles(int32_t camX, int32_t camY);
+void stepParticles(ParticlePool& pool);
+void drawParticles(const ParticlePool& pool, int32_t camX, int32_t camY);
 // Every particle of the pool gone, at each stage start and restart.
-void clearParticles();
+void clearParticles(ParticlePool& pool);

@@ -1,16 +1,8 @@
 #include "play/play_controls.h"
 
-#include "data/map.h"
-#include "platform/input.h"
-#include "platform/input_state.h"
-#include "play/ball.h"
 #include "play/camera.h"
 #include "play/motion.h"
-#include "play/play_globals.h"
-#include "play/play_sequences.h"
-#include "resources/sound_effects.h"
-
-#include <allegro.h>
+#include "play/play_state.h"
 
 namespace {
 
@@ -18,14 +10,6 @@ constexpr int32_t kPanPixels = 2;
 constexpr int32_t kNotesSteps = 600;
 // Counted down in the step that sets it, so SPACE is ignored for 59 steps.
 constexpr int32_t kPauseGuardSteps = 60;
-
-struct PlaybackSpeed {
-    int key;
-    int stepsPerSecond;
-};
-constexpr PlaybackSpeed kPlaybackSpeeds[] = {{KEY_F1, 15}, {KEY_F2, 30}, {KEY_F3, 60}, {KEY_F4, 90}};
-
-bool keyHeld(int scancode) { return currentInput.keys[std::size_t(scancode)]; }
 
 int32_t directionOf(uint8_t steering)
 {
@@ -40,93 +24,97 @@ bool insideRecord(int32_t index) { return index >= 0 && index < kInputRecordSize
 
 // Steps past the end of the record fall in the dying phase, when steering
 // moves nothing: they are neither stored nor read.
-void steer(bool confirm)
+void steer(PlayState& s, const PlayIntents& in)
 {
-    if (inputMode == INPUT_PLAYBACK) {
-        accelerateToward(ball, insideRecord(inputIndex) ? directionOf(inputRecord[inputIndex]) : 0);
+    if (s.inputMode == INPUT_PLAYBACK) {
+        accelerateToward(s.ball,
+                         insideRecord(s.inputIndex) ? directionOf(s.inputRecord[std::size_t(s.inputIndex)]) : 0);
         return;
     }
     // Holding confirm turns the arrows to the camera.
     Steering steering = STEER_NONE;
-    if (leftPressed() && !confirm)
+    if (in.left && !in.confirm)
         steering = STEER_LEFT;
-    else if (rightPressed() && !confirm)
+    else if (in.right && !in.confirm)
         steering = STEER_RIGHT;
-    if (inputMode == INPUT_RECORD && insideRecord(inputIndex))
-        inputRecord[inputIndex] = steering;
-    accelerateToward(ball, directionOf(steering));
+    if (s.inputMode == INPUT_RECORD && insideRecord(s.inputIndex))
+        s.inputRecord[std::size_t(s.inputIndex)] = steering;
+    accelerateToward(s.ball, directionOf(steering));
 }
 
-void panCamera()
+void panCamera(PlayState& s, const PlayIntents& in)
 {
-    if (upPressed())
-        currentMap.camY -= kPanPixels;
-    else if (downPressed())
-        currentMap.camY += kPanPixels;
-    if (leftPressed())
-        currentMap.camX -= kPanPixels;
-    else if (rightPressed())
-        currentMap.camX += kPanPixels;
+    if (in.up)
+        s.camY -= kPanPixels;
+    else if (in.down)
+        s.camY += kPanPixels;
+    if (in.left)
+        s.camX -= kPanPixels;
+    else if (in.right)
+        s.camX += kPanPixels;
 }
 
-void changePlaybackSpeed()
+bool recordDue(const PlayState& s, const PlayIntents& in)
 {
-    for (const PlaybackSpeed& speed : kPlaybackSpeeds) {
-        if (keyHeld(speed.key)) {
-            playSequences().changeStepRate(speed.stepsPerSecond);
-            return;
-        }
-    }
+    return in.record && s.inputMode != INPUT_PLAYBACK && s.trainingMode && s.recordDelay == 0;
 }
 
 } // namespace
 
-ControlResult readPlayControls(PlayControls& controls)
+bool exitQuestionDue(const PlayState& s, const PlayIntents& in)
 {
-    bool confirm = false, back = false, record = false;
-    readButtons(confirm, back, record);
+    return in.back && !s.controls.backHeld && !s.trainingMode;
+}
 
-    steer(confirm);
+bool pauseDue(const PlayState& s, const PlayIntents& in)
+{
+    if (exitQuestionDue(s, in) && in.leaveGame)
+        return false;
+    return !recordDue(s, in) && s.inputMode == INPUT_PLAY && in.pause && s.controls.pauseGuard == 0;
+}
+
+ControlResult readPlayControls(PlayState& s, const PlayIntents& in)
+{
+    PlayControls& controls = s.controls;
+    const bool paused = pauseDue(s, in);
+    steer(s, in);
 
     // `confirm` was read before the question opened: the press that answered
     // it is still down, and must stay counted as held until it is released.
     bool answeredNo = false;
-    if (back && !controls.backHeld) {
+    if (in.back && !controls.backHeld) {
         controls.backHeld = true;
-        if (trainingMode) {
-            quitRequested = true;
-        } else if (playSequences().exitQuestion()) {
-            quitRequested = true;
+        if (s.trainingMode) {
+            s.quitRequested = true;
+        } else if (in.leaveGame) {
+            s.quitRequested = true;
             return ControlResult::leaveGame;
         } else {
-            endFreeLook(currentMap);
+            endFreeLook(s);
             controls.confirmHeld = true;
             answeredNo = true;
         }
-    } else if (!back) {
+    } else if (!in.back) {
         controls.backHeld = false;
     }
 
-    if (confirm) {
+    if (in.confirm) {
         if (!controls.confirmHeld) {
             controls.confirmHeld = true;
-            toggleFreeLook(currentMap);
+            toggleFreeLook(s);
         }
-        panCamera();
+        panCamera(s, in);
     } else if (!answeredNo) {
         controls.confirmHeld = false;
     }
 
-    if (record && inputMode != INPUT_PLAYBACK && trainingMode && recordDelay == 0)
+    if (recordDue(s, in))
         return ControlResult::recordDemo;
 
-    if (inputMode == INPUT_PLAY && keyHeld(KEY_F1))
+    if (s.inputMode == INPUT_PLAY && in.notes)
         controls.notesTimer = kNotesSteps;
-    if (inputMode == INPUT_PLAYBACK)
-        changePlaybackSpeed();
-    if (inputMode == INPUT_PLAY && keyHeld(KEY_SPACE) && controls.pauseGuard == 0) {
-        soundEffects[SND_START].playSample();
-        playSequences().pause();
+    // The loop has shown the pause before the step.
+    if (paused) {
         controls.confirmHeld = true;
         controls.pauseGuard = kPauseGuardSteps;
     }

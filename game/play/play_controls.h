@@ -1,8 +1,12 @@
-// The player's side of a play step, read from the step's input snapshot:
-// steering (or the recorded steering of a demo being played back), the exit
-// question, free look, the record request, the beginners' notes, the
-// playback speed and the pause.
+// The player's side of a play step, from the step's intents: steering (or
+// the recorded steering of a demo being played back), the answer to the exit
+// question, free look, the record request, the beginners' notes and the
+// pause. The loop shows the exit question and the pause, and changes a
+// playback's speed, before the step (play/play_turn.h); the step keeps what
+// they leave.
 #pragma once
+
+#include "play/play_intents.h"
 
 #include <cstdint>
 
@@ -25,4 +29,13 @@ enum class ControlResult {
     recordDemo,
 };
 
-ControlResult readPlayControls(PlayControls& controls);
+struct PlayState;
+
+// Whether these intents, in this state, open the exit question: a new press
+// of back in a game.
+bool exitQuestionDue(const PlayState& s, const PlayIntents& intents);
+// Whether they pause the game (after the exit question was answered "No!",
+// if it was asked).
+bool pauseDue(const PlayState& s, const PlayIntents& intents);
+
+ControlResult readPlayControls(PlayState& s, const PlayIntents& intents);

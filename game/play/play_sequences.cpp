@@ -3,10 +3,10 @@
 PlaySequences PlaySequences::silent()
 {
     PlaySequences table;
-    table.fadeWorldToBlack = [] {};
-    table.fadeInFromBlack = [] {};
+    table.fadeWorldToBlack = [](const PlayState&) {};
+    table.fadeInFromBlack = [](const PlayState&) {};
     table.fadeOut = [] {};
-    table.clearFanfare = [] {};
+    table.clearFanfare = [](const PlayState&) {};
     table.unlockNotice = [](int32_t) {};
     table.extraStagesNotice = [] {};
     table.ending = [] {};

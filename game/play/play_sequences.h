@@ -1,26 +1,28 @@
 // The sequences that play stops for: the fades, the clear fanfare, the
 // notices, the demo name entry, the ending, the pause and the exit question;
 // and the rate of the loop's timer, which a playback's speed keys change.
-// The step decides that one is due and asks for it here, at the very point
-// of the step where it belongs, so that its frames, ticks and file writes
-// fall where they always have. What answers is the table that the play loop
-// has put in place; the step itself draws nothing and waits for no tick.
-// Without a loop (headless play, tools, tests of the step) the table shows
-// nothing: every entry returns at once and the exit question is answered
-// "No!". Nothing that play decides depends on how a sequence is shown.
+// The loop shows them where the step's outcome asks for them
+// (play/play_turn.h), so that their frames, ticks and file writes fall where
+// they always have; the step itself draws nothing and waits for no tick.
+// What answers is the table that the play loop has put in place. Without a
+// loop (headless play, tools, tests) the table shows nothing: every entry
+// returns at once and the exit question is answered "No!". Nothing that
+// play decides depends on how a sequence is shown.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+struct PlayState;
+
 struct PlaySequences {
-    // Over the live world and its counters, which stand still meanwhile.
-    std::function<void()> fadeWorldToBlack;
-    std::function<void()> fadeInFromBlack;
+    // Over this world and its counters, which stand still meanwhile.
+    std::function<void(const PlayState&)> fadeWorldToBlack;
+    std::function<void(const PlayState&)> fadeInFromBlack;
     // Over a snapshot of the last frame.
     std::function<void()> fadeOut;
     // The completion song over the still world.
-    std::function<void()> clearFanfare;
+    std::function<void(const PlayState&)> clearFanfare;
     // A group of the stage set has opened.
     std::function<void(int32_t group)> unlockNotice;
     // The extra stage set has been copied into the game folder.

@@ -1,92 +1,81 @@
 #include "play/play_step.h"
 
-#include "common/demo_file.h"
 #include "data/map.h"
-#include "platform/timer.h"
-#include "play/ball.h"
 #include "play/camera.h"
-#include "play/clear_time.h"
 #include "play/game_state.h"
 #include "play/motion.h"
-#include "play/play_globals.h"
-#include "play/play_sequences.h"
-#include "play/stage_clear.h"
+#include "play/play_controls.h"
 #include "play/stage_clock.h"
-#include "play/stage_enemies.h"
-#include "play/stage_start.h"
+#include "play/stage_restart.h"
+#include "play/step_events.h"
+
+#include <utility>
 
 namespace {
 
 constexpr int32_t kTrainingBalls = 99;
 
-// A training attempt ends at its first clear; a recorded one is saved.
-void endClearedAttempt()
+void stepMovingObjects(PlayState& s)
 {
-    makeTimeText();
-    if (inputMode == INPUT_RECORD) {
-        playSequences().nameDemo(pomrel::kDemoCleared);
-        playSequences().fadeOut();
-    }
+    stepObject(s, s.ball);
+    for (Enemy& enemy : s.mapEnemies)
+        stepObject(s, enemy);
 }
 
-void stepMovingObjects()
+PlayOutcome outcome(PlayState& s, StepResult result, bool beforeMoving = false)
 {
-    stepObject(ball);
-    if (mapEnemies) {
-        for (int32_t i = 0; i < mapEnemyCount; ++i)
-            stepObject(mapEnemies[i]);
-    }
+    PlayOutcome out;
+    out.result = result;
+    out.endedBeforeMoving = beforeMoving;
+    out.events = std::move(s.stepEvents);
+    s.stepEvents.clear();
+    return out;
 }
 
 } // namespace
 
-PlayControls beginPlay()
+void beginPlay(PlayState& s)
 {
-    newGameProgress();
-    storeBallConstants(ball);
-    if (trainingMode)
-        progress.lives = kTrainingBalls;
-    quitRequested = false;
-    return PlayControls{};
+    newGameProgress(s.progress);
+    storeBallConstants(s.ball);
+    if (s.trainingMode)
+        s.progress.lives = kTrainingBalls;
+    s.quitRequested = false;
+    s.controls = PlayControls{};
 }
 
-StepResult playStep(PlayControls& controls)
+PlayOutcome playStep(PlayState& s, const PlayIntents& intents)
 {
-    switch (readPlayControls(controls)) {
+    s.stepEvents.clear();
+    switch (readPlayControls(s, intents)) {
     case ControlResult::leaveGame:
-        return StepResult::ended;
+        return outcome(s, StepResult::ended, true);
     case ControlResult::recordDemo:
-        return StepResult::recordDemo;
+        return outcome(s, StepResult::recordDemo, true);
     case ControlResult::play:
         break;
     }
-    stepStageClock();
-    checkFallenBall();
+    stepStageClock(s);
+    checkFallenBall(s);
+    stepMovingObjects(s);
+    stepMap(s, currentMap);
+    stepGameState(s);
 
-    // Taken before the world moves: the sequences that the step may ask for
-    // run on ticks of their own.
-    takeTick();
-    stepMovingObjects();
-    stepMap(currentMap);
-    stepGameState(gameState);
-
-    if (stageClear) {
-        stageClear = false;
-        stageCleared();
-        if (trainingMode) {
-            endClearedAttempt();
-            return StepResult::cleared;
-        }
-        // Outside training the next stage is already running.
-    } else if (quitRequested) {
-        return StepResult::ended;
+    if (s.stageClear) {
+        s.stageClear = false;
+        reportExitReached(s);
+        // A training attempt ends at its first clear; in a game the loop
+        // starts the next stage.
+        if (s.trainingMode)
+            return outcome(s, StepResult::cleared);
+    } else if (s.quitRequested) {
+        return outcome(s, StepResult::ended);
     }
 
-    ++inputIndex;
-    if (recordDelay > 0)
-        --recordDelay;
-    if (controls.notesTimer > 0)
-        --controls.notesTimer;
-    // The end of the set, or a next stage that could not be loaded.
-    return quitRequested ? StepResult::ended : StepResult::goOn;
+    ++s.inputIndex;
+    if (s.recordDelay > 0)
+        --s.recordDelay;
+    if (s.controls.notesTimer > 0)
+        --s.controls.notesTimer;
+    return outcome(s, s.quitRequested ? StepResult::ended : StepResult::goOn);
 }

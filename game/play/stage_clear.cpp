@@ -4,7 +4,6 @@
 #include "data/stage_set.h"
 #include "data/unlock_file.h"
 #include "play/next_stage.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ void openGroupStartingAt(int32_t stage)
 }
 
 // Stages and groups are only ever opened, never closed again.
-void recordProgress()
+void recordProgress(const Progress& progress)
 {
     const int32_t cleared = progress.stageIndex;
     if (cleared < 0 || cleared >= kUnlockEntries)
@@ -48,12 +47,12 @@ void recordProgress()
 
 } // namespace
 
-void stageCleared()
+void stageCleared(PlayState& s)
 {
-    playSequences().clearFanfare();
+    playSequences().clearFanfare(s);
     // Training, demo recording and playback leave the records alone.
-    if (!trainingMode)
-        recordProgress();
-    playSequences().fadeWorldToBlack();
-    nextStage();
+    if (!s.trainingMode)
+        recordProgress(s.progress);
+    playSequences().fadeWorldToBlack(s);
+    nextStage(s);
 }

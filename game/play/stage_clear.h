@@ -3,7 +3,9 @@
 // training, and the move to the next stage or the end of the set.
 #pragma once
 
+#include "play/play_state.h"
+
 // Called by the play loop in the step in which the exit was reached. In a
 // game the next stage is running when it returns, or quitRequested is set at
 // the end of the set; in training quitRequested is set.
-void stageCleared();
+void stageCleared(PlayState& s);

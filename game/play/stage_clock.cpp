@@ -2,11 +2,9 @@
 
 #include "data/map.h"
 #include "data/map_units.h"
-#include "data/statistics.h"
-#include "play/ball.h"
 #include "play/game_state.h"
 #include "play/object_death.h"
-#include "play/play_globals.h"
+#include "play/step_events.h"
 
 namespace {
 
@@ -15,43 +13,45 @@ constexpr int32_t kHurrySeconds = 10;
 constexpr float kHurrySongSpeed = 1.3f;
 constexpr float kNormalSongSpeed = 1.0f;
 
-bool stageRunning() { return gameState.state == STATE_PLAY || gameState.state == STATE_INTRO; }
+bool stageRunning(const GameState& gs) { return gs.state == STATE_PLAY || gs.state == STATE_INTRO; }
 
-void clockRunsOut()
+void clockRunsOut(PlayState& s)
 {
-    currentMap.stageSong.setSongSpeed(kNormalSongSpeed);
-    gameState.hurry = false;
-    countBallLost(deathsByTimeout);
-    ballDies(ball);
+    reportSongSpeed(s, kNormalSongSpeed);
+    s.gameState.hurry = false;
+    reportBallLost(s, deathsByTimeout);
+    ballDies(s, s.ball);
 }
 
 } // namespace
 
-void stepStageClock()
+void stepStageClock(PlayState& s)
 {
-    if (!stageRunning())
+    Progress& progress = s.progress;
+    GameState& gameState = s.gameState;
+    if (!stageRunning(gameState))
         return;
     if (++progress.stepCounter < kStepsPerSecond)
         return;
-    countPlaySecond();
+    reportPlaySecond(s);
     progress.stepCounter = 0;
     --progress.secondsLeft;
     if (progress.secondsLeft == kHurrySeconds && !gameState.hurry) {
-        currentMap.stageSong.setSongSpeed(kHurrySongSpeed);
+        reportSongSpeed(s, kHurrySongSpeed);
         gameState.hurry = true;
     }
     // A map whose clock starts at 0 or below runs out at its first second
     // instead of never.
     if (progress.secondsLeft <= 0)
-        clockRunsOut();
+        clockRunsOut(s);
 }
 
-void checkFallenBall()
+void checkFallenBall(PlayState& s)
 {
-    if (!stageRunning())
+    if (!stageRunning(s.gameState))
         return;
-    if (int64_t(currentMap.height) * kCellPixels < ball.y) {
-        countBallLost(deathsByOther);
-        ballDies(ball);
+    if (int64_t(currentMap.height) * kCellPixels < s.ball.y) {
+        reportBallLost(s, deathsByOther);
+        ballDies(s, s.ball);
     }
 }

@@ -3,9 +3,11 @@
 // or the game is over.
 #pragma once
 
+#include "play/play_state.h"
+
 // One step of the clock: a second every 60 steps, counted in the play time;
 // the song hurries for the last ten seconds, and when the clock runs out the
 // ball dies.
-void stepStageClock();
+void stepStageClock(PlayState& s);
 // A ball that has dropped below the map dies.
-void checkFallenBall();
+void checkFallenBall(PlayState& s);

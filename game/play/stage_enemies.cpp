@@ -3,10 +3,8 @@
 #include "data/map_units.h"
 #include "platform/fixed_text.h"
 #include "platform/video.h"
+#include "resources/animation.h"
 #include "resources/game_graphics.h"
-
-std::unique_ptr<Enemy[]> mapEnemies;
-int32_t mapEnemyCount = 0;
 
 namespace {
 
@@ -47,22 +45,15 @@ void placeEnemy(Enemy& enemy, const pomrel::EnemyRecord& r)
 
 } // namespace
 
-void buildStageEnemies(const Map& map)
+void buildStageEnemies(PlayState& s, const Map& map)
 {
-    mapEnemyCount = int32_t(map.enemyRecords.size());
-    mapEnemies.reset(mapEnemyCount > 0 ? new Enemy[map.enemyRecords.size()] : nullptr);
-    for (int32_t i = 0; i < mapEnemyCount; ++i)
-        placeEnemy(mapEnemies[i], map.enemyRecords[std::size_t(i)]);
-}
-
-void freeStageEnemies()
-{
-    mapEnemies.reset();
-    mapEnemyCount = 0;
+    s.mapEnemies.assign(map.enemyRecords.size(), Enemy{});
+    for (std::size_t i = 0; i < s.mapEnemies.size(); ++i)
+        placeEnemy(s.mapEnemies[i], map.enemyRecords[i]);
 }
 
 void freeStage()
 {
-    freeStageEnemies();
+    currentPlay.mapEnemies.clear();
     freeMap();
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "common/map_format.h"
-#include "play/game_object.h"
+#include "play/play_state.h"
 
 #include <cstdint>
 
 // The reaction of tile `tileIndex` of the current map; an index outside the
 // map's tiles does nothing.
-void touchTile(int32_t tileIndex, GameObject& obj);
+void touchTile(PlayState& s, int32_t tileIndex, GameObject& obj);
 
 // Whether touching a tile of this type can do anything at all, to anything;
 // the cases of touchTile.

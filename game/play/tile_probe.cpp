@@ -2,7 +2,6 @@
 
 #include "data/map.h"
 #include "data/map_index.h"
-#include "play/ball.h"
 #include "play/bonus_pickup.h"
 #include "play/enemy_contact.h"
 #include "play/placed_box.h"
@@ -20,30 +19,30 @@ bool beyondMapEdge(const GameObject& obj)
 
 // Every tile near the probe is tested, in table order, and every one touched
 // reacts, so that one probe can set off a spring and a deadly tile together.
-bool probe(Box Tile::*part, const Box& box, GameObject& obj)
+bool probe(PlayState& s, Box Tile::*part, ObjectBox box, GameObject& obj)
 {
     bool hit = beyondMapEdge(obj);
-    const PlacedBox probed = placedBox(box, obj);
+    const PlacedBox probed = placedBox(obj.boxOf(box), obj);
     if (currentMap.mapTiles) {
-        CellGrid::Memo& memo = obj.probeMemos[(part == &Tile::top ? 1 : 0) + (&box == &obj.groundBox ? 2 : 0)];
-        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, &memo,
+        CellGrid::KeptAnswer& kept = obj.probeAnswers.of(box, part == &Tile::top);
+        forEachTileMeeting(currentMap, part, probed.x, probed.y, probed.w, probed.h, &kept,
                            [&](int32_t i, int32_t type) {
                                // Most tiles only block: those are not looked up at all.
                                if (tileTypeReacts(type))
-                                   touchTile(i, obj);
+                                   touchTile(s, i, obj);
                                hit = true;
                            });
     }
     // The ball meets pick-ups and enemies on every probe, whatever the tiles say.
-    if (&obj == &ball) {
-        collectBonuses(ball);
-        collideEnemies(ball);
+    if (&obj == &s.ball) {
+        collectBonuses(s);
+        collideEnemies(s);
     }
     return hit;
 }
 
 } // namespace
 
-bool hitsTileBody(const Box& box, GameObject& obj) { return probe(&Tile::body, box, obj); }
+bool hitsTileBody(PlayState& s, GameObject& obj, ObjectBox box) { return probe(s, &Tile::body, box, obj); }
 
-bool hitsTileTop(const Box& box, GameObject& obj) { return probe(&Tile::top, box, obj); }
+bool hitsTileTop(PlayState& s, GameObject& obj, ObjectBox box) { return probe(s, &Tile::top, box, obj); }

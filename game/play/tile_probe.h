@@ -4,9 +4,9 @@
 #pragma once
 
 #include "data/box.h"
-#include "play/game_object.h"
+#include "play/play_state.h"
 
 // Against each tile's body (everything below its top line).
-bool hitsTileBody(const Box& box, GameObject& obj);
+bool hitsTileBody(PlayState& s, GameObject& obj, ObjectBox box);
 // Against each tile's one-pixel top line.
-bool hitsTileTop(const Box& box, GameObject& obj);
+bool hitsTileTop(PlayState& s, GameObject& obj, ObjectBox box);

@@ -4,5 +4,9 @@
 #pragma once
 
 #include "data/map.h"
+#include "data/map_view.h"
+#include "play/play_state.h"
 
-void drawWorld(const Map& map);
+// The world of `s` on `map`. The view's grid of where tiles are drawn is
+// built here when the map's tables have changed since.
+void drawWorld(const PlayState& s, const Map& map, MapView& view);

@@ -2,5 +2,8 @@
 // rising from the ball when the stage's every pick-up was taken.
 #pragma once
 
-// Frees the stage song first; the completion song is stopped at the end.
-void playClearFanfare();
+struct PlayState;
+
+// Over `play`'s world. Frees the stage song first; the completion song is
+// stopped at the end.
+void playClearFanfare(const PlayState& play);

@@ -42,16 +42,19 @@ BITMAP* makeStrip(const char* text)
 
 void creditsList()
 {
+    ParticlePool sparks{};
+    creditsList(sparks);
+}
+
+void creditsList(ParticlePool& sparks)
+{
     std::array<BITMAP*, kCreditCount> strips{};
     for (int i = 0; i < kCreditCount; ++i)
         strips[std::size_t(i)] = makeStrip(kCredits[i]);
     constexpr Rgb white{255, 255, 255};
     int line = 0;
     PulseCounter pulse;
-    // The sparks are drawn through the camera; at the origin it shows them
-    // where they were spawned on the screen.
-    currentMap.camX = 0;
-    currentMap.camY = 0;
+    // Drawn through a camera at the origin: where they were spawned on the screen.
 
     HeldFlag held = HeldFlag::atScreenStart();
     runFrameLoop(
@@ -61,13 +64,13 @@ void creditsList()
             advanceMenuScroll();
             if (pulse.step())
                 line = (line + 1) % kCreditCount;
-            spawnSpark(160, 120, white, float(randomRange(-5, 5)), float(randomRange(-5, 5)), kSparkLife);
-            stepParticles();
+            spawnSpark(sparks, 160, 120, white, float(randomRange(-5, 5)), float(randomRange(-5, 5)), kSparkLife);
+            stepParticles(sparks);
             return false;
         },
         [&] {
             drawMenuBackdrop();
-            drawParticles(currentMap.camX, currentMap.camY);
+            drawParticles(sparks, 0, 0);
             drawPulsingLogo(pulse.value());
             drawGrown(strips[std::size_t(line)], 60, 140, pulse.value());
             gameFont.drawTextCentred("www.pomrel.example", 220, virtualScreen);

@@ -11,7 +11,7 @@
 #include "platform/text_helpers.h"
 #include "platform/video.h"
 #include "play/demo_files.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 #include "resources/sound_effects.h"
 #include "screens/dim_bitmap.h"
@@ -77,8 +77,8 @@ void waitForDeleteReleased()
 
 void playBack(const std::string& fileName)
 {
-    trainingMode = true;
-    inputMode = INPUT_PLAYBACK;
+    currentPlay.trainingMode = true;
+    currentPlay.inputMode = INPUT_PLAYBACK;
     logger.writeLog(cat("Loading DEMO: ", fileName.c_str()));
     storeText(playbackName, fileName);
     if (!loadDemo(demoPath(fileName).c_str())) {
@@ -87,7 +87,7 @@ void playBack(const std::string& fileName)
     }
     logger.writeLog("Finished loading!");
     // The map loader has shown its message when the stage cannot start.
-    if (startStage())
+    if (startStage(currentPlay))
         runGame();
 }
 

@@ -1,10 +1,12 @@
 #include "screens/fades.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/frame_loop.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
 #include "play/counters_drawing.h"
+#include "play/play_state.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
 #include "screens/screen_snapshot.h"
@@ -15,10 +17,10 @@ namespace {
 
 constexpr int kAlphaStep = 12;
 
-void drawWorldAndCounters()
+void drawWorldAndCounters(const PlayState& world)
 {
-    drawWorld(currentMap);
-    drawCounters();
+    drawWorld(world, currentMap, currentMapView);
+    drawCounters(world.progress);
 }
 
 } // namespace
@@ -50,6 +52,12 @@ void fadeOut()
         destroy_bitmap(snapshot);
 }
 
-void fadeWorldToBlack() { fadeOverPicture(drawWorldAndCounters, 0, kAlphaStep); }
+void fadeWorldToBlack(const PlayState& world)
+{
+    fadeOverPicture([&world] { drawWorldAndCounters(world); }, 0, kAlphaStep);
+}
 
-void fadeInFromBlack() { fadeOverPicture(drawWorldAndCounters, 255, -kAlphaStep); }
+void fadeInFromBlack(const PlayState& world)
+{
+    fadeOverPicture([&world] { drawWorldAndCounters(world); }, 255, -kAlphaStep);
+}

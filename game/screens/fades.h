@@ -5,13 +5,15 @@
 
 #include <functional>
 
+struct PlayState;
+
 // Over a snapshot of virtualScreen taken when it starts: the front end's fade
 // before every change of screen.
 void fadeOut();
-// Over the live world of the current stage and its counters, which do not
-// move meanwhile.
-void fadeWorldToBlack();
-void fadeInFromBlack();
+// Over this world of the current stage and its counters, which do not move
+// meanwhile.
+void fadeWorldToBlack(const PlayState& world);
+void fadeInFromBlack(const PlayState& world);
 
 // The loop the three share: each frame `drawPicture` fills virtualScreen and
 // the overlay goes over it at the current alpha; each step changes alpha by

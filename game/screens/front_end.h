@@ -3,6 +3,8 @@
 // returns when the player leaves it.
 #pragma once
 
+#include "play/particles.h"
+
 #include <cstdint>
 
 // Main menu entries, in row order.
@@ -29,6 +31,8 @@ void jukebox();
 void statisticsScreen();
 // The "About" screen.
 void creditsList();
+// The same with the sparks in `sparks`, which start as they are.
+void creditsList(ParticlePool& sparks);
 // Once at start-up; no key skips it.
 void titleAnimation();
 

@@ -1,6 +1,7 @@
 #include "screens/pause_screen.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/font.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
@@ -13,7 +14,7 @@
 
 void pauseGame()
 {
-    currentMap.stageSong.pauseSong();
+    currentMapView.stageSong.pauseSong();
     BITMAP* snapshot = snapshotOfVirtualScreen();
     if (snapshot)
         dimBitmap(snapshot);
@@ -48,5 +49,5 @@ void pauseGame()
 
     if (snapshot)
         destroy_bitmap(snapshot);
-    currentMap.stageSong.resumeSong();
+    currentMapView.stageSong.resumeSong();
 }

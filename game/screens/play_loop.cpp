@@ -1,16 +1,17 @@
 #include "screens/play_loop.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/fps.h"
+#include "platform/frame_loop.h"
 #include "platform/input_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/ball.h"
 #include "play/counters_drawing.h"
-#include "play/game_state.h"
 #include "play/overlay_drawing.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/play_step.h"
+#include "play/play_turn.h"
 #include "play/stage_start.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
@@ -24,35 +25,40 @@ constexpr int32_t kNotesY = 80;
 // boxBitmap's width, should it not exist.
 constexpr int32_t kNotesBoxWidth = 160;
 
-void drawPlayFrame(const PlayControls& controls)
+void drawPlayFrame(const PlayState& play)
 {
-    drawWorld(currentMap);
-    drawCounters();
-    drawOverlay(gameState);
-    if (controls.notesTimer > 0) {
+    drawWorld(play, currentMap, currentMapView);
+    drawCounters(play.progress);
+    drawOverlay(play);
+    if (play.controls.notesTimer > 0) {
         const int32_t boxWidth = boxBitmap ? boxBitmap->w : kNotesBoxWidth;
         drawBeginnersNotes(boxBitmap, kNotesRightEdge - boxWidth, kNotesY);
     }
 }
 
-int playUntilDecided(PlayControls& controls)
+int resultOf(StepResult step) { return step == StepResult::recordDemo ? kRecordRequested : kPlayEnded; }
+
+// The loop rule of every loop: the step's tick is taken after the step,
+// unless play ended in the player's controls; what the step asked for is
+// shown after that, on ticks of its own.
+int playUntilDecided(PlayState& play)
 {
-    for (;;) {
-        while (tickCounter.load() > 0) {
-            pollInput();
-            switch (playStep(controls)) {
-            case StepResult::goOn:
-                break;
-            case StepResult::ended:
-            case StepResult::cleared:
-                return kPlayEnded;
-            case StepResult::recordDemo:
-                return kRecordRequested;
-            }
-        }
-        drawPlayFrame(controls);
-        presentFrame();
-    }
+    PlayOutcome outcome;
+    StepResult decided = StepResult::goOn;
+    runFrameLoop(
+        [&] {
+            PlayIntents intents = readPlayIntents();
+            showBeforeStep(play, intents);
+            outcome = runPlayStep(play, intents);
+            decided = outcome.result;
+            return outcome.endedBeforeMoving;
+        },
+        [&] {
+            decided = actOnOutcome(play, outcome);
+            return decided != StepResult::goOn;
+        },
+        [&] { drawPlayFrame(play); });
+    return resultOf(decided);
 }
 
 // Undoes a playback speed (restarting the timer also drops pending ticks)
@@ -61,7 +67,7 @@ void leavePlay()
 {
     stopTimer();
     startTimer(kNormalStepsPerSecond);
-    currentMap.stageSong.freeSong();
+    currentMapView.stageSong.freeSong();
 }
 
 } // namespace
@@ -74,8 +80,8 @@ int runGame()
     static const PlaySequences shownTable = shownPlaySequences();
     const PlaySequencesInUse shown(shownTable);
     startFps();
-    PlayControls controls = beginPlay();
-    const int result = playUntilDecided(controls);
+    beginPlay(currentPlay);
+    const int result = playUntilDecided(currentPlay);
     // Whatever comes next starts its stage first.
     stageReady = false;
     if (result == kPlayEnded)

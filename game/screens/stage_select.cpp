@@ -1,6 +1,6 @@
 // Training: the list of open stages. Each choice plays one attempt; when the
 // player asks to record, the stage starts again in record mode.
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "screens/front_end.h"
 
 #include "data/stage_set.h"
@@ -47,15 +47,16 @@ void drawListScreen(BITMAP* picture)
 
 void playAttempt(int stage)
 {
-    trainingMode = true;
-    inputMode = INPUT_PLAY;
+    PlayState& play = currentPlay;
+    play.trainingMode = true;
+    play.inputMode = INPUT_PLAY;
     std::snprintf(currentMapFile, sizeof currentMapFile, "%s", mapFiles[stage]);
-    if (!startStage())
+    if (!startStage(play))
         return;
     while (runGame() == 1) {
-        inputMode = INPUT_RECORD;
-        recordDelay = 30;
-        startStage();
+        play.inputMode = INPUT_RECORD;
+        play.recordDelay = 30;
+        startStage(play);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "installed_data.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/font.h"
 #include "platform/utilities.h"
 
@@ -90,9 +91,9 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             bool loaded = false;
             EXPECT_EQ(countMessageBoxes([&] { loaded = loadMap(file.c_str()); }), 0);
             ASSERT_TRUE(loaded);
-            EXPECT_NE(currentMap.background, nullptr);
-            for (int32_t i = 0; i < currentMap.tileDefCount; ++i) {
-                const TileDef& d = currentMap.tileDefs[size_t(i)];
+            EXPECT_NE(currentMapView.background, nullptr);
+            for (int32_t i = 0; i < currentMapView.tileDefCount; ++i) {
+                const TileDef& d = currentMapView.tileDefs[size_t(i)];
                 ASSERT_NE(d.bitmap, nullptr);
                 EXPECT_EQ(d.bitmap->w % d.width, 0);
                 EXPECT_GE(d.bitmap->h, d.height);
@@ -121,9 +122,9 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
             EXPECT_TRUE(exit);
 
             // Enemies start in free space, standing on the floor.
-            buildStageEnemies(currentMap);
-            for (int32_t i = 0; i < mapEnemyCount; ++i) {
-                const Enemy& e = mapEnemies[size_t(i)];
+            buildStageEnemies(currentPlay, currentMap);
+            for (int32_t i = 0; i < int32_t(currentPlay.mapEnemies.size()); ++i) {
+                const Enemy& e = currentPlay.mapEnemies[size_t(i)];
                 EXPECT_FALSE(touchesSolidTile(int32_t(e.x) + 1, int32_t(e.y) + 1, 14, 12)) << "enemy " << i;
                 EXPECT_TRUE(touchesSolidTile(int32_t(e.x), int32_t(e.y) + 16, 16, 1))
                     << "enemy " << i << " has no floor";

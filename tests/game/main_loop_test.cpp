@@ -1,7 +1,7 @@
 #include "support/game/front_end_fixture.h"
 
 #include "main_loop.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 
 #include <deque>
 
@@ -101,8 +101,8 @@ TEST_F(MainLoop, EveryWayIntoPlayStopsTheMenuSongWhichStartsAgainBeforeTheNextMe
                                         "settings", "main (song on)", "extras", "main (song on)", "main (song on)"}));
     EXPECT_EQ(menuSongCalls(), (std::vector<std::string>{"playSong", "stopSong", "playSong", "stopSong", "playSong",
                                                          "stopSong", "playSong"}));
-    EXPECT_FALSE(trainingMode);
-    EXPECT_EQ(inputMode, INPUT_PLAY);
+    EXPECT_FALSE(currentPlay.trainingMode);
+    EXPECT_EQ(currentPlay.inputMode, INPUT_PLAY);
 }
 
 TEST_F(MainLoop, AFirstStageThatDoesNotLoadIsNotPlayed)

@@ -14,8 +14,8 @@ protected:
     void placeAnimatedBall(float x, float y)
     {
         placeBall(x, y);
-        setAnim(ball.anim, &list, nullptr, nullptr, 16, 16);
-        ball.anim.playAnim(0);
+        setAnim(currentPlay.ball.anim, &list, nullptr, nullptr, 16, 16);
+        currentPlay.ball.anim.playAnim(0);
     }
 
     AnimationList list;
@@ -49,15 +49,15 @@ TEST_F(BallAnim, ChoiceFollowsHowTheBallMoves)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         placeAnimatedBall(100, 100);
-        ball.anim.playAnim(c.showing);
-        ball.jumping = c.jumping;
-        ball.falling = c.falling;
-        ball.vx = c.vx;
-        ball.jumpSpeed = c.jumpSpeed;
-        ball.fallSpeed = c.fallSpeed;
-        chooseBallAnim(ball);
-        EXPECT_EQ(ball.anim.sequence, c.sequence);
-        EXPECT_EQ(ball.anim.row, c.row);
+        currentPlay.ball.anim.playAnim(c.showing);
+        currentPlay.ball.jumping = c.jumping;
+        currentPlay.ball.falling = c.falling;
+        currentPlay.ball.vx = c.vx;
+        currentPlay.ball.jumpSpeed = c.jumpSpeed;
+        currentPlay.ball.fallSpeed = c.fallSpeed;
+        chooseBallAnim(currentPlay.ball);
+        EXPECT_EQ(currentPlay.ball.anim.sequence, c.sequence);
+        EXPECT_EQ(currentPlay.ball.anim.row, c.row);
     }
 }
 
@@ -66,13 +66,13 @@ TEST_F(BallAnim, WithoutAnimationTheBallShowsItsStillFrameFacingRight)
     animateBall = false;
     setTiles(floorRow(10));
     placeAnimatedBall(200, kRestingOnRow10);
-    ball.vx = -2;
+    currentPlay.ball.vx = -2;
     for (int i = 0; i < 5; ++i) {
         steerAndStep(-1);
-        EXPECT_EQ(ball.anim.sequence, 0);
-        EXPECT_EQ(ball.anim.row, 0);
+        EXPECT_EQ(currentPlay.ball.anim.sequence, 0);
+        EXPECT_EQ(currentPlay.ball.anim.row, 0);
     }
-    EXPECT_LT(ball.x, 200.0f);
+    EXPECT_LT(currentPlay.ball.x, 200.0f);
 }
 
 // The choice runs before the motion: the landing step starts the landing
@@ -82,21 +82,21 @@ TEST_F(BallAnim, LandingStartsTheLandingSequence)
     setTiles(floorRow(10));
     placeAnimatedBall(100, 100);
     steps(16);
-    EXPECT_EQ(ball.anim.sequence, 3); // chosen at fall speed 5.6
-    stepObject(ball);
-    EXPECT_EQ(ball.y, kRestingOnRow10);
-    EXPECT_EQ(ball.anim.sequence, 2);
+    EXPECT_EQ(currentPlay.ball.anim.sequence, 3); // chosen at fall speed 5.6
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.y, kRestingOnRow10);
+    EXPECT_EQ(currentPlay.ball.anim.sequence, 2);
     steps(3);
-    EXPECT_EQ(ball.anim.sequence, 2);
+    EXPECT_EQ(currentPlay.ball.anim.sequence, 2);
 }
 
 TEST_F(BallAnim, VirtualSlotsReachTheBallsOwnChoice)
 {
     placeAnimatedBall(100, 100);
-    ball.vx = 2;
-    GameObject& object = ball;
+    currentPlay.ball.vx = 2;
+    GameObject& object = currentPlay.ball;
     object.chooseAnim();
-    EXPECT_EQ(ball.anim.sequence, 1);
+    EXPECT_EQ(currentPlay.ball.anim.sequence, 1);
 }
 
 } // namespace

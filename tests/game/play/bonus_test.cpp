@@ -2,6 +2,7 @@
 
 #include "data/map_index.h"
 #include "play/bonus_pickup.h"
+#include "play/map_anims.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
             b.alive = true;
         }
         indexMap(currentMap);
+        placeMapAnims(currentPlay, currentMap);
     }
 
     // Dots that fall back (every pick-up) and sparks that fly straight (the
@@ -32,7 +34,7 @@ protected:
     static void expectParticles(int32_t x, int32_t y, int dots, int sparks)
     {
         int dotsSeen = 0, sparksSeen = 0;
-        for (const Particle& p : particles) {
+        for (const Particle& p : currentPlay.particles) {
             if (!p.alive)
                 continue;
             EXPECT_EQ(p.colour, (Rgb{255, 255, 0}));
@@ -65,51 +67,51 @@ protected:
 
 TEST_F(Bonuses, GoldCountsAndEvery25thPieceGivesABall)
 {
-    progress.gold = 23;
-    progress.lives = 3;
-    progress.goldTaken = 4;
-    progress.bonusesTaken = 5;
+    currentPlay.progress.gold = 23;
+    currentPlay.progress.lives = 3;
+    currentPlay.progress.goldTaken = 4;
+    currentPlay.progress.bonusesTaken = 5;
     placeBonuses({{100, 100}, {104, 100}, {108, 100}});
     placeBall(100.75f, 95.5f);
-    collectBonuses(ball);
+    collectBonuses(currentPlay);
 
-    EXPECT_EQ(progress.gold, 1);
-    EXPECT_EQ(progress.lives, 4);
-    EXPECT_EQ(progress.goldTaken, 7);
-    EXPECT_EQ(progress.bonusesTaken, 8);
-    EXPECT_FALSE(progress.cupFound);
+    EXPECT_EQ(currentPlay.progress.gold, 1);
+    EXPECT_EQ(currentPlay.progress.lives, 4);
+    EXPECT_EQ(currentPlay.progress.goldTaken, 7);
+    EXPECT_EQ(currentPlay.progress.bonusesTaken, 8);
+    EXPECT_FALSE(currentPlay.progress.cupFound);
     EXPECT_EQ(plays(SND_GOLD), 3);
     EXPECT_EQ(plays(SND_LIFE), 1);
-    EXPECT_TRUE(gameState.popupOn);
-    EXPECT_EQ(gameState.popupX, 100);
-    EXPECT_EQ(gameState.popupY, 95.5f);
+    EXPECT_TRUE(currentPlay.gameState.popupOn);
+    EXPECT_EQ(currentPlay.gameState.popupX, 100);
+    EXPECT_EQ(currentPlay.gameState.popupY, 95.5f);
     for (int32_t i = 0; i < 3; ++i)
-        EXPECT_FALSE(currentMap.bonuses[i].alive);
+        EXPECT_FALSE(currentPlay.bonusesAlive[i]);
     // The 25th was the second piece.
-    clearParticles();
+    clearParticles(currentPlay.particles);
     placeBonuses({{104, 100}});
-    progress.gold = 24;
-    collectBonuses(ball);
+    currentPlay.progress.gold = 24;
+    collectBonuses(currentPlay);
     expectParticles(104, 100, 25, 25);
 }
 
 TEST_F(Bonuses, CupsAreCountedForTheGameAndMarkTheStage)
 {
-    progress.cups = 2;
+    currentPlay.progress.cups = 2;
     placeBonuses({{100, 100, 1}});
     placeBall(100, 100);
-    collectBonuses(ball);
-    EXPECT_EQ(progress.cups, 3);
-    EXPECT_EQ(progress.bonusesTaken, 1);
-    EXPECT_EQ(progress.gold, 0);
-    EXPECT_EQ(progress.goldTaken, 0);
-    EXPECT_TRUE(progress.cupFound);
+    collectBonuses(currentPlay);
+    EXPECT_EQ(currentPlay.progress.cups, 3);
+    EXPECT_EQ(currentPlay.progress.bonusesTaken, 1);
+    EXPECT_EQ(currentPlay.progress.gold, 0);
+    EXPECT_EQ(currentPlay.progress.goldTaken, 0);
+    EXPECT_TRUE(currentPlay.progress.cupFound);
     EXPECT_EQ(plays(SND_CUP), 1);
     expectParticles(100, 100, 25, 0);
 
     // Taken is taken.
-    collectBonuses(ball);
-    EXPECT_EQ(progress.cups, 3);
+    collectBonuses(currentPlay);
+    EXPECT_EQ(currentPlay.progress.cups, 3);
     EXPECT_EQ(plays(SND_CUP), 1);
 }
 
@@ -127,8 +129,8 @@ TEST_F(Bonuses, PickUpHeightIsItsPicturesHeight)
         SCOPED_TRACE(testing::Message() << c.height << " " << c.ballY);
         placeBonuses({{100, 100, 0, c.height}});
         placeBall(116, c.ballY);
-        collectBonuses(ball);
-        EXPECT_EQ(!currentMap.bonuses[0].alive, c.taken);
+        collectBonuses(currentPlay);
+        EXPECT_EQ(!currentPlay.bonusesAlive[0], c.taken);
     }
 }
 
@@ -139,16 +141,16 @@ TEST_F(Bonuses, RollingBallPicksUpOnTheWay)
     placeBall(100, kRestingOnRow10);
     for (int i = 0; i < 40; ++i)
         steerAndStep(1);
-    EXPECT_FALSE(currentMap.bonuses[0].alive);
-    EXPECT_EQ(progress.gold, 1);
+    EXPECT_FALSE(currentPlay.bonusesAlive[0]);
+    EXPECT_EQ(currentPlay.progress.gold, 1);
     EXPECT_EQ(plays(SND_GOLD), 1);
 }
 
 TEST_F(Bonuses, MapWithoutPickUpsIsFine)
 {
     placeBall(100, 100);
-    collectBonuses(ball);
-    EXPECT_EQ(progress.bonusesTaken, 0);
+    collectBonuses(currentPlay);
+    EXPECT_EQ(currentPlay.progress.bonusesTaken, 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "play/clear_time.h"
 
 #include "data/map.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ TEST(ClearTime, MinutesSecondsAndHundredthsOfTheClockUsed)
     for (const Case& c : cases) {
         currentMap.timeLimit = c.timeLimit;
         currentMap.bonusCount = c.bonusCount;
-        progress.secondsLeft = c.secondsLeft;
-        progress.stepCounter = c.stepCounter;
-        progress.bonusesTaken = c.bonusesTaken;
-        makeTimeText();
+        currentPlay.progress.secondsLeft = c.secondsLeft;
+        currentPlay.progress.stepCounter = c.stepCounter;
+        currentPlay.progress.bonusesTaken = c.bonusesTaken;
+        makeTimeText(currentPlay);
         EXPECT_STREQ(currentMap.timeText, c.text) << c.text;
     }
-    progress = Progress{};
+    currentPlay.progress = Progress{};
     currentMap.timeText[0] = '\0';
 }
 

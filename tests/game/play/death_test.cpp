@@ -3,12 +3,15 @@
 #include "support/platform/headless_platform.h"
 
 #include "common/map_format.h"
+#include "play/game_state.h"
 #include "play/object_death.h"
 #include "play/particles.h"
+#include "play/stage_clock.h"
 #include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,14 +24,14 @@ protected:
         playSound = true;
         soundEffects[SND_DIE].handle = SampleHandle{kDieHandle};
         fillRunningList(list, 3);
-        clearParticles();
+        clearParticles(currentPlay.particles);
     }
 
     void TearDown() override
     {
         soundEffects[SND_DIE].handle = SampleHandle::none;
         soundAvailable = false;
-        clearParticles();
+        clearParticles(currentPlay.particles);
         PlayTest::TearDown();
     }
 
@@ -38,7 +41,7 @@ protected:
     static void expectBurst(Rgb colour, int32_t left, int32_t top)
     {
         int alive = 0;
-        for (const Particle& p : particles) {
+        for (const Particle& p : currentPlay.particles) {
             if (!p.alive)
                 continue;
             ++alive;
@@ -60,15 +63,19 @@ protected:
         EXPECT_EQ(alive, 100);
     }
 
-    int dieSounds() const { return int(std::count(sound.calls.begin(), sound.calls.end(), "playSample 77")); }
+    // Once the loop has acted on what the step reported.
+    int dieSounds()
+    {
+        actOnReports();
+        return int(std::count(sound.calls.begin(), sound.calls.end(), "playSample 77"));
+    }
 
     void placeEnemies(std::initializer_list<std::pair<int32_t, bool>> kindsAndLives)
     {
-        mapEnemyCount = int32_t(kindsAndLives.size());
-        mapEnemies.reset(new Enemy[kindsAndLives.size()]);
+        currentPlay.mapEnemies.assign(kindsAndLives.size(), Enemy{});
         int32_t i = 0;
         for (auto [kind, alive] : kindsAndLives) {
-            Enemy& e = mapEnemies[i++];
+            Enemy& e = currentPlay.mapEnemies[i++];
             e.type = kind;
             e.alive = alive;
             setAnim(e.anim, &list, nullptr, nullptr, 16, 16);
@@ -89,26 +96,26 @@ TEST_F(Death, BallDiesThroughItsOwnSlot)
                   {pomrel::ENEMY_EVIL, true},
                   {pomrel::ENEMY_OTHER_BALL, true}});
     placeBall(100.9f, 50.2f);
-    GameObject& asObject = ball;
-    asObject.die();
+    GameObject& asObject = currentPlay.ball;
+    asObject.die(currentPlay);
 
-    EXPECT_FALSE(ball.alive);
+    EXPECT_FALSE(currentPlay.ball.alive);
     EXPECT_EQ(dieSounds(), 1);
     expectBurst(Rgb{255, 0, 255}, 100, 50);
     // Only the bouncing enemies that are still about cheer.
-    EXPECT_EQ(mapEnemies[0].anim.sequence, 2);
-    EXPECT_EQ(mapEnemies[1].anim.sequence, 0);
-    EXPECT_EQ(mapEnemies[2].anim.sequence, 0);
-    EXPECT_EQ(mapEnemies[3].anim.sequence, 0);
-    for (int32_t i = 0; i < mapEnemyCount; ++i)
-        EXPECT_EQ(mapEnemies[i].alive, i != 1);
+    EXPECT_EQ(currentPlay.mapEnemies[0].anim.sequence, 2);
+    EXPECT_EQ(currentPlay.mapEnemies[1].anim.sequence, 0);
+    EXPECT_EQ(currentPlay.mapEnemies[2].anim.sequence, 0);
+    EXPECT_EQ(currentPlay.mapEnemies[3].anim.sequence, 0);
+    for (int32_t i = 0; i < int32_t(currentPlay.mapEnemies.size()); ++i)
+        EXPECT_EQ(currentPlay.mapEnemies[i].alive, i != 1);
 }
 
 TEST_F(Death, BallDiesOnAMapWithoutEnemies)
 {
     placeBall(-40, 5000);
-    ballDies(ball);
-    EXPECT_FALSE(ball.alive);
+    ballDies(currentPlay, currentPlay.ball);
+    EXPECT_FALSE(currentPlay.ball.alive);
     EXPECT_EQ(dieSounds(), 1);
 }
 
@@ -116,29 +123,44 @@ TEST_F(Death, EnemiesAndPlainObjectsBurst)
 {
     placeEnemies({{pomrel::ENEMY_HAPPY, true}, {pomrel::ENEMY_HAPPY, true}});
     placeBall(0, 0);
-    mapEnemies[0].x = 32;
-    mapEnemies[0].y = -7.5f;
-    GameObject& enemy = mapEnemies[0];
-    enemy.die();
+    currentPlay.mapEnemies[0].x = 32;
+    currentPlay.mapEnemies[0].y = -7.5f;
+    GameObject& enemy = currentPlay.mapEnemies[0];
+    enemy.die(currentPlay);
     expectBurst(Rgb{100, 100, 100}, 32, -7);
-    clearParticles();
-    EXPECT_FALSE(mapEnemies[0].alive);
-    EXPECT_TRUE(mapEnemies[1].alive);
-    EXPECT_TRUE(ball.alive);
-    EXPECT_EQ(mapEnemies[1].anim.sequence, 0);
+    clearParticles(currentPlay.particles);
+    EXPECT_FALSE(currentPlay.mapEnemies[0].alive);
+    EXPECT_TRUE(currentPlay.mapEnemies[1].alive);
+    EXPECT_TRUE(currentPlay.ball.alive);
+    EXPECT_EQ(currentPlay.mapEnemies[1].anim.sequence, 0);
 
     GameObject plain;
     plain.alive = true;
-    plain.die();
+    plain.die(currentPlay);
     EXPECT_FALSE(plain.alive);
     EXPECT_EQ(dieSounds(), 2);
+}
+
+// A ball whose top stands exactly on the map's bottom edge is still in the
+// map; the smallest step further down loses it.
+TEST_F(Death, ABallFallsOutOnlyBelowTheMapsBottomEdge)
+{
+    const float bottom = float(currentMap.height * 16);
+    placeBall(50, bottom);
+    setGameState(currentPlay.gameState, STATE_PLAY);
+    checkFallenBall(currentPlay);
+    EXPECT_TRUE(currentPlay.ball.alive);
+    currentPlay.ball.y = std::nextafter(bottom, 2 * bottom);
+    checkFallenBall(currentPlay);
+    EXPECT_FALSE(currentPlay.ball.alive);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
 }
 
 TEST_F(Death, DeathIsSilentWithSoundEffectsOff)
 {
     playSound = false;
     placeBall(0, 0);
-    ballDies(ball);
+    ballDies(currentPlay, currentPlay.ball);
     EXPECT_EQ(dieSounds(), 0);
 }
 

@@ -36,8 +36,8 @@ protected:
     void placeDrawnBall(float x, float y)
     {
         placeBall(x, y);
-        setAnim(ball.anim, &list, sheet, target, 16, 16);
-        ball.anim.playAnim(0);
+        setAnim(currentPlay.ball.anim, &list, sheet, target, 16, 16);
+        currentPlay.ball.anim.playAnim(0);
     }
 
     AnimationList list;
@@ -48,10 +48,10 @@ protected:
 // 10.7 - 3 = 7.7 and 20.2 - 5 = 15.2 truncate to (7, 15).
 TEST_F(Drawing, BallIsDrawnAtItsPositionLessTheCamera)
 {
-    currentMap.camX = 3;
-    currentMap.camY = 5;
+    currentPlay.camX = 3;
+    currentPlay.camY = 5;
     placeDrawnBall(10.7f, 20.2f);
-    drawBall(ball);
+    drawBall(currentPlay.ball, currentPlay.camX, currentPlay.camY);
     EXPECT_EQ(getpixel(target, 6, 15), black());
     EXPECT_EQ(getpixel(target, 7, 15), green());
     EXPECT_EQ(getpixel(target, 8, 15), red());
@@ -63,9 +63,9 @@ TEST_F(Drawing, BallIsDrawnAtItsPositionLessTheCamera)
 // 2.5 - 3 = -0.5 truncates toward zero, to column 0, not -1.
 TEST_F(Drawing, PositionsTruncateTowardZero)
 {
-    currentMap.camX = 3;
+    currentPlay.camX = 3;
     placeDrawnBall(2.5f, 0);
-    drawBall(ball);
+    drawBall(currentPlay.ball, currentPlay.camX, currentPlay.camY);
     EXPECT_EQ(getpixel(target, 0, 0), green());
     EXPECT_EQ(getpixel(target, 15, 0), red());
     EXPECT_EQ(getpixel(target, 16, 0), black());
@@ -74,12 +74,12 @@ TEST_F(Drawing, PositionsTruncateTowardZero)
 TEST_F(Drawing, DeadObjectIsNotDrawn)
 {
     placeDrawnBall(10, 10);
-    ball.alive = false;
-    drawBall(ball);
+    currentPlay.ball.alive = false;
+    drawBall(currentPlay.ball, currentPlay.camX, currentPlay.camY);
     Enemy enemy;
-    enemy.anim = ball.anim;
+    enemy.anim = currentPlay.ball.anim;
     enemy.alive = false;
-    drawObject(enemy);
+    drawObject(enemy, currentPlay.camX, currentPlay.camY);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             ASSERT_EQ(getpixel(target, x, y), black()) << x << "," << y;

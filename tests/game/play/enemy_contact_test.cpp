@@ -21,21 +21,21 @@ TEST_F(EnemyContact, HappyEnemyBouncesTheBallFromAnySide)
     for (auto [x, y] : {std::pair{100.0f, 114.0f}, std::pair{85.0f, 100.0f}, std::pair{100.0f, 86.0f}}) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
         sound.calls.clear();
-        mapEnemies[0].anim.playAnim(0);
+        currentPlay.mapEnemies[0].anim.playAnim(0);
         placeBall(x, y);
-        ball.falling = true;
-        collideEnemies(ball);
-        EXPECT_TRUE(ball.jumping);
-        EXPECT_FALSE(ball.falling);
-        EXPECT_EQ(ball.jumpSpeed, 8.0f);
-        EXPECT_EQ(mapEnemies[0].anim.sequence, 1);
+        currentPlay.ball.falling = true;
+        collideEnemies(currentPlay);
+        EXPECT_TRUE(currentPlay.ball.jumping);
+        EXPECT_FALSE(currentPlay.ball.falling);
+        EXPECT_EQ(currentPlay.ball.jumpSpeed, 8.0f);
+        EXPECT_EQ(currentPlay.mapEnemies[0].anim.sequence, 1);
         EXPECT_EQ(plays(SND_JUMP), 1);
     }
     // One pixel further off is no contact.
     for (auto [x, y] : {std::pair{100.0f, 115.0f}, std::pair{84.0f, 100.0f}, std::pair{100.0f, 85.0f}}) {
         placeBall(x, y);
-        collideEnemies(ball);
-        EXPECT_FALSE(ball.jumping) << x << ", " << y;
+        collideEnemies(currentPlay);
+        EXPECT_FALSE(currentPlay.ball.jumping) << x << ", " << y;
     }
 }
 
@@ -45,21 +45,23 @@ TEST_F(EnemyContact, EvilEnemyKillsOnlyThroughTheCore)
     countStats = true;
     placeEnemies({{ENEMY_EVIL, 100, 100}});
     placeBall(86, 100);
-    collideEnemies(ball);
-    EXPECT_TRUE(ball.alive);
-    EXPECT_EQ(mapEnemies[0].anim.sequence, 0);
+    collideEnemies(currentPlay);
+    EXPECT_TRUE(currentPlay.ball.alive);
+    EXPECT_EQ(currentPlay.mapEnemies[0].anim.sequence, 0);
 
     placeBall(88, 100);
-    collideEnemies(ball);
-    EXPECT_FALSE(ball.alive);
-    EXPECT_EQ(gameState.state, STATE_DYING);
-    EXPECT_EQ(mapEnemies[0].anim.sequence, 1);
+    collideEnemies(currentPlay);
+    EXPECT_FALSE(currentPlay.ball.alive);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
+    EXPECT_EQ(currentPlay.mapEnemies[0].anim.sequence, 1);
+    actOnReports();
     EXPECT_EQ(stats.ballsLost, 1);
     EXPECT_EQ(stats.deaths[deathsByEnemy], 1);
     EXPECT_EQ(plays(SND_DIE), 1);
 
     // A dead ball meets nobody.
-    collideEnemies(ball);
+    collideEnemies(currentPlay);
+    actOnReports();
     EXPECT_EQ(stats.ballsLost, 1);
 }
 
@@ -88,16 +90,17 @@ TEST_F(EnemyContact, TheBallDiesOnceInAStepWhateverMeetsIt)
         setTiles(cells);
         for (int32_t i = 20; i < currentMap.mapTileCount; ++i)
             makeTile(i, pomrel::TILE_DEADLY);
-        freeStageEnemies();
+        currentPlay.mapEnemies.clear();
         if (c.evilEnemies == 1)
             placeEnemies({{ENEMY_EVIL, 96, kRestingOnRow10}});
         else if (c.evilEnemies == 2)
             placeEnemies({{ENEMY_EVIL, 96, kRestingOnRow10}, {ENEMY_EVIL, 97, kRestingOnRow10}});
         placeBall(96, kRestingOnRow10);
-        ball.vx = 2;
+        currentPlay.ball.vx = 2;
 
-        stepObject(ball);
-        EXPECT_FALSE(ball.alive);
+        stepObject(currentPlay, currentPlay.ball);
+        EXPECT_FALSE(currentPlay.ball.alive);
+        actOnReports();
         EXPECT_EQ(stats.ballsLost, 1);
         EXPECT_EQ(plays(SND_DIE), 1);
         EXPECT_EQ(liveParticles(), 100);
@@ -107,10 +110,10 @@ TEST_F(EnemyContact, TheBallDiesOnceInAStepWhateverMeetsIt)
 TEST_F(EnemyContact, DeadEnemiesAndUnknownKindsDoNothing)
 {
     placeEnemies({{ENEMY_HAPPY, 100, 100}, {7, 100, 100}, {-1, 100, 100}});
-    mapEnemies[0].alive = false;
+    currentPlay.mapEnemies[0].alive = false;
     placeBall(100, 100);
-    collideEnemies(ball);
-    EXPECT_FALSE(ball.jumping);
+    collideEnemies(currentPlay);
+    EXPECT_FALSE(currentPlay.ball.jumping);
     EXPECT_TRUE(sound.calls.empty());
 }
 
@@ -121,19 +124,19 @@ TEST_F(EnemyContact, OtherBallPushesTheBallClearOfItself)
     setTiles(floorRow(10));
     placeEnemies({{ENEMY_OTHER_BALL, 100, kRestingOnRow10}});
     placeBall(110, kRestingOnRow10);
-    collideEnemies(ball);
-    EXPECT_EQ(ball.x, 117.0f);
-    EXPECT_EQ(ball.vx, 4.0f);
+    collideEnemies(currentPlay);
+    EXPECT_EQ(currentPlay.ball.x, 117.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 4.0f);
     EXPECT_EQ(plays(SND_JUMP), 7);
 
     // From the right of the ball, or level with it, it pushes left until the
     // ball's body ends just short of it.
     sound.calls.clear();
     placeBall(95, kRestingOnRow10);
-    mapEnemies[0].x = 100;
-    collideEnemies(ball);
-    EXPECT_EQ(ball.x, 84.0f);
-    EXPECT_EQ(ball.vx, -4.0f);
+    currentPlay.mapEnemies[0].x = 100;
+    collideEnemies(currentPlay);
+    EXPECT_EQ(currentPlay.ball.x, 84.0f);
+    EXPECT_EQ(currentPlay.ball.vx, -4.0f);
 }
 
 TEST_F(EnemyContact, PixelsPushedIntoAWallAreTakenBack)
@@ -141,24 +144,24 @@ TEST_F(EnemyContact, PixelsPushedIntoAWallAreTakenBack)
     setTiles({{6, 9}});
     placeEnemies({{ENEMY_OTHER_BALL, 70, kRestingOnRow10}});
     placeBall(78, kRestingOnRow10);
-    collideEnemies(ball);
+    collideEnemies(currentPlay);
     // 79 and 80 are free; from 81 on the body touches the wall at 96.
-    EXPECT_EQ(ball.x, 80.0f);
-    EXPECT_EQ(ball.vx, 4.0f);
+    EXPECT_EQ(currentPlay.ball.x, 80.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 4.0f);
 }
 
 TEST_F(EnemyContact, BallBetweenTwoPushersIsLetGo)
 {
     placeEnemies({{ENEMY_OTHER_BALL, 80, 100}, {ENEMY_OTHER_BALL, 100, 100}});
     placeBall(90, 100);
-    collideEnemies(ball);
-    EXPECT_GE(ball.x, 80.0f);
-    EXPECT_LE(ball.x, 100.0f);
+    collideEnemies(currentPlay);
+    EXPECT_GE(currentPlay.ball.x, 80.0f);
+    EXPECT_LE(currentPlay.ball.x, 100.0f);
     EXPECT_EQ(plays(SND_JUMP), 64);
 
     // The next contact pushes again.
     sound.calls.clear();
-    collideEnemies(ball);
+    collideEnemies(currentPlay);
     EXPECT_EQ(plays(SND_JUMP), 64);
 }
 
@@ -166,7 +169,7 @@ TEST_F(EnemyContact, RespawnPutsTheEnemyBackAsPlaced)
 {
     placeEnemies({{ENEMY_HAPPY, 300, 20}, {ENEMY_EVIL, 10, 10}});
     for (int32_t i = 0; i < 2; ++i) {
-        Enemy& e = mapEnemies[i];
+        Enemy& e = currentPlay.mapEnemies[i];
         e.spawnX = 64;
         e.spawnY = 112;
         e.spawnDirection = -1;
@@ -180,9 +183,9 @@ TEST_F(EnemyContact, RespawnPutsTheEnemyBackAsPlaced)
         e.onGround = true;
         e.anim.playAnim(2);
     }
-    mapEnemies[1].alive = false;
+    currentPlay.mapEnemies[1].alive = false;
     for (int32_t i = 0; i < 2; ++i) {
-        Enemy& e = mapEnemies[i];
+        Enemy& e = currentPlay.mapEnemies[i];
         respawnEnemy(e);
         EXPECT_EQ(e.x, 64.0f);
         EXPECT_EQ(e.y, 112.0f);

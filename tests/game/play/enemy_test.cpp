@@ -14,7 +14,7 @@ TEST_F(EnemyMotion, WalksInItsDirection)
     const float expectedX[] = {100, 100, 101, 103, 105};
     const float expectedVx[] = {0.8f, 1.5f, 2.0f, 2.0f, 2.0f};
     for (int i = 0; i < 5; ++i) {
-        stepObject(e);
+        stepObject(currentPlay, e);
         EXPECT_EQ(e.x, expectedX[i]);
         EXPECT_EQ(e.vx, expectedVx[i]);
     }
@@ -36,17 +36,17 @@ TEST_F(EnemyMotion, JumperJumpsWheneverItStands)
 {
     setTiles(floorRow(10));
     Enemy e = walker(0, 1, 6);
-    stepObject(e);
+    stepObject(currentPlay, e);
     EXPECT_TRUE(e.jumping);
     EXPECT_FALSE(e.onGround);
     EXPECT_EQ(e.jumpSpeed, 6.0f);
 
-    stepObject(e); // 6 - 0.4 = 5.6 rises 5
+    stepObject(currentPlay, e); // 6 - 0.4 = 5.6 rises 5
     EXPECT_EQ(e.y, kRestingOnRow10 - 5);
 
     // It comes down on the floor and, in the step it lands, jumps again.
     for (int i = 0; i < 100 && e.y != kRestingOnRow10; ++i)
-        stepObject(e);
+        stepObject(currentPlay, e);
     EXPECT_EQ(e.y, kRestingOnRow10);
     EXPECT_TRUE(e.jumping);
     EXPECT_EQ(e.jumpSpeed, 6.0f);
@@ -63,11 +63,11 @@ TEST_F(EnemyMotion, OnlyEnemiesThink)
     Enemy e = walker(1);
     GameObject plain;
     placeWalker(plain, 1);
-    stepObject(plain);
+    stepObject(currentPlay, plain);
     EXPECT_EQ(plain.vx, 0.0f);
 
     GameObject& asObject = e;
-    asObject.think();
+    asObject.think(currentPlay);
     EXPECT_EQ(e.vx, 0.8f);
 }
 

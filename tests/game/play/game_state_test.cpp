@@ -8,7 +8,7 @@ protected:
     static void stepState(int n)
     {
         for (int i = 0; i < n; ++i)
-            stepGameState(gameState);
+            stepGameState(currentPlay);
     }
 };
 
@@ -23,31 +23,31 @@ TEST_F(GameStateSteps, StartsInPlayWithNothingRunning)
 
 TEST_F(GameStateSteps, SettingAndResettingClearTheStepCount)
 {
-    gameState.counter = 17;
-    gameState.hurry = true;
-    gameState.popupOn = true;
-    setGameState(STATE_DYING);
-    EXPECT_EQ(gameState.state, STATE_DYING);
-    EXPECT_EQ(gameState.counter, 0);
-    EXPECT_TRUE(gameState.hurry);
+    currentPlay.gameState.counter = 17;
+    currentPlay.gameState.hurry = true;
+    currentPlay.gameState.popupOn = true;
+    setGameState(currentPlay.gameState, STATE_DYING);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
+    EXPECT_EQ(currentPlay.gameState.counter, 0);
+    EXPECT_TRUE(currentPlay.gameState.hurry);
 
-    gameState.counter = 5;
-    resetGameState();
-    EXPECT_EQ(gameState.state, STATE_DYING);
-    EXPECT_EQ(gameState.counter, 0);
-    EXPECT_FALSE(gameState.hurry);
-    EXPECT_FALSE(gameState.popupOn);
+    currentPlay.gameState.counter = 5;
+    resetGameState(currentPlay.gameState);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
+    EXPECT_EQ(currentPlay.gameState.counter, 0);
+    EXPECT_FALSE(currentPlay.gameState.hurry);
+    EXPECT_FALSE(currentPlay.gameState.popupOn);
 }
 
 TEST_F(GameStateSteps, IntroLastsTwoSeconds)
 {
-    setGameState(STATE_INTRO);
+    setGameState(currentPlay.gameState, STATE_INTRO);
     stepState(119);
-    EXPECT_EQ(gameState.state, STATE_INTRO);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_INTRO);
     stepState(1);
-    EXPECT_EQ(gameState.state, STATE_PLAY);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_PLAY);
     stepState(500);
-    EXPECT_EQ(gameState.state, STATE_PLAY);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_PLAY);
     EXPECT_EQ(script.polls, 0);
 }
 
@@ -76,84 +76,84 @@ TEST_F(GameStateSteps, DyingEndsAfter100StepsByModeAndBallsLeft)
         SCOPED_TRACE(c.name);
         resetPlayState();
         asked.clear();
-        trainingMode = c.training;
-        inputMode = c.mode;
-        progress.lives = c.livesBefore;
-        setGameState(STATE_DYING);
+        currentPlay.trainingMode = c.training;
+        currentPlay.inputMode = c.mode;
+        currentPlay.progress.lives = c.livesBefore;
+        setGameState(currentPlay.gameState, STATE_DYING);
 
         stepState(99);
-        EXPECT_EQ(gameState.state, STATE_DYING);
-        EXPECT_EQ(progress.lives, c.livesBefore);
-        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
+        EXPECT_EQ(currentPlay.progress.lives, c.livesBefore);
+        EXPECT_TRUE(askedFor().empty());
 
         stepState(1);
-        EXPECT_EQ(progress.lives, c.livesAfter);
-        EXPECT_EQ(gameState.state, c.stateAfter);
-        EXPECT_EQ(quitRequested, c.quit);
+        EXPECT_EQ(currentPlay.progress.lives, c.livesAfter);
+        EXPECT_EQ(currentPlay.gameState.state, c.stateAfter);
+        EXPECT_EQ(currentPlay.quitRequested, c.quit);
         EXPECT_EQ(askedFor(), c.shown);
         // The sequences run outside the step.
         EXPECT_EQ(script.polls, 0);
         // An ended demo attempt hands the controls back to the player.
-        EXPECT_EQ(inputMode, c.quit ? INPUT_PLAY : c.mode);
+        EXPECT_EQ(currentPlay.inputMode, c.quit ? INPUT_PLAY : c.mode);
         if (c.stateAfter != STATE_DYING) {
-            EXPECT_EQ(gameState.counter, 0);
+            EXPECT_EQ(currentPlay.gameState.counter, 0);
         }
     }
 }
 
 TEST_F(GameStateSteps, GameOverShowsFor200StepsThenFadesOnce)
 {
-    progress.lives = 1;
-    setGameState(STATE_DYING);
+    currentPlay.progress.lives = 1;
+    setGameState(currentPlay.gameState, STATE_DYING);
     stepState(100);
-    ASSERT_EQ(gameState.state, STATE_GAME_OVER);
+    ASSERT_EQ(currentPlay.gameState.state, STATE_GAME_OVER);
     stepState(199);
-    EXPECT_FALSE(quitRequested);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(currentPlay.quitRequested);
+    EXPECT_TRUE(askedFor().empty());
     stepState(1);
-    EXPECT_TRUE(quitRequested);
+    EXPECT_TRUE(currentPlay.quitRequested);
     EXPECT_EQ(askedFor(), (std::vector<std::string>{"fadeWorldToBlack"}));
-    EXPECT_EQ(gameState.state, STATE_GAME_OVER);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_GAME_OVER);
 }
 
 TEST_F(GameStateSteps, PopupRisesHalfAPixelAStepFor45Steps)
 {
-    startOneUpPopup(100.9f, 50.25f);
-    EXPECT_EQ(gameState.popupX, 100);
-    EXPECT_EQ(gameState.popupY, 50.25f);
+    startOneUpPopup(currentPlay.gameState, 100.9f, 50.25f);
+    EXPECT_EQ(currentPlay.gameState.popupX, 100);
+    EXPECT_EQ(currentPlay.gameState.popupY, 50.25f);
     stepState(44);
-    EXPECT_TRUE(gameState.popupOn);
-    EXPECT_EQ(gameState.popupY, 50.25f - 22.0f);
+    EXPECT_TRUE(currentPlay.gameState.popupOn);
+    EXPECT_EQ(currentPlay.gameState.popupY, 50.25f - 22.0f);
     stepState(1);
-    EXPECT_FALSE(gameState.popupOn);
-    EXPECT_EQ(gameState.popupY, 50.25f - 22.5f);
+    EXPECT_FALSE(currentPlay.gameState.popupOn);
+    EXPECT_EQ(currentPlay.gameState.popupY, 50.25f - 22.5f);
     stepState(10);
-    EXPECT_EQ(gameState.popupY, 50.25f - 22.5f);
+    EXPECT_EQ(currentPlay.gameState.popupY, 50.25f - 22.5f);
 
     // A second popup starts again at the new place, also mid-flight.
-    startOneUpPopup(10, 10);
+    startOneUpPopup(currentPlay.gameState, 10, 10);
     stepState(30);
-    startOneUpPopup(-3.5f, 200);
-    EXPECT_EQ(gameState.popupX, -3);
-    EXPECT_EQ(gameState.popupSteps, 0);
+    startOneUpPopup(currentPlay.gameState, -3.5f, 200);
+    EXPECT_EQ(currentPlay.gameState.popupX, -3);
+    EXPECT_EQ(currentPlay.gameState.popupSteps, 0);
     stepState(44);
-    EXPECT_TRUE(gameState.popupOn);
+    EXPECT_TRUE(currentPlay.gameState.popupOn);
 }
 
 TEST_F(GameStateSteps, PopupMovesInEveryStateButAtTheEndOfADemoAttempt)
 {
-    trainingMode = true;
-    inputMode = INPUT_RECORD;
-    progress.lives = 99;
-    setGameState(STATE_DYING);
+    currentPlay.trainingMode = true;
+    currentPlay.inputMode = INPUT_RECORD;
+    currentPlay.progress.lives = 99;
+    setGameState(currentPlay.gameState, STATE_DYING);
     stepState(98);
-    startOneUpPopup(0, 100);
+    startOneUpPopup(currentPlay.gameState, 0, 100);
     stepState(1);
-    EXPECT_EQ(gameState.popupY, 99.5f);
+    EXPECT_EQ(currentPlay.gameState.popupY, 99.5f);
     stepState(1);
-    ASSERT_TRUE(quitRequested);
-    EXPECT_EQ(gameState.popupY, 99.5f);
-    EXPECT_EQ(gameState.popupSteps, 1);
+    ASSERT_TRUE(currentPlay.quitRequested);
+    EXPECT_EQ(currentPlay.gameState.popupY, 99.5f);
+    EXPECT_EQ(currentPlay.gameState.popupSteps, 1);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "platform/random_numbers.h"
 #include "play/headless_play.h"
 #include "play/particles.h"
+#include "play/play_step.h"
 #include "play/stage_enemies.h"
+#include "support/game/game_state_dump.h"
 
 #include <algorithm>
 #include <string>
@@ -48,10 +50,10 @@ protected:
         std::vector<Seen> seen;
         for (std::size_t i = from; i < steering.size(); ++i) {
             const AttemptResult r = stepAttempt(steering[i]);
-            seen.push_back(
-                {r, ball.vx, currentMap.camX, currentMap.camY,
-                 int32_t(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; })),
-                 mapEnemies[1].x});
+            seen.push_back({r, currentPlay.ball.vx, currentPlay.camX, currentPlay.camY,
+                            int32_t(std::count_if(currentPlay.particles.begin(), currentPlay.particles.end(),
+                                                  [](const Particle& p) { return p.alive; })),
+                            currentPlay.mapEnemies[1].x});
             if (r.end != AttemptEnd::running)
                 break;
         }
@@ -76,26 +78,56 @@ TEST_F(HeadlessAttempt, ARestoredSnapshotRunsTheSameCourseAgain)
     const std::vector<Seen> first = playOn(at);
     ASSERT_EQ(first.back().result.end, AttemptEnd::cleared);
     ASSERT_TRUE(first.back().result.cupTaken);
-    const auto particlesAfter = particles;
+    const auto particlesAfter = currentPlay.particles;
     const RandomState randomAfter = randomState;
     // Ended: further steps change nothing.
     EXPECT_EQ(stepAttempt(STEER_RIGHT).steps, first.back().result.steps);
 
     restoreAttempt(snapshot);
-    EXPECT_EQ(progress.goldTaken, 2);
+    EXPECT_EQ(currentPlay.progress.goldTaken, 2);
     // The third gold piece and the cup.
-    EXPECT_EQ(std::count_if(currentMap.bonuses.get(), currentMap.bonuses.get() + currentMap.bonusCount,
-                            [](const Bonus& b) { return b.alive; }),
-              2);
+    EXPECT_EQ(std::count(currentPlay.bonusesAlive.begin(), currentPlay.bonusesAlive.end(), 1), 2);
     const std::vector<Seen> second = playOn(at);
     EXPECT_EQ(second.size(), first.size());
     EXPECT_TRUE(second == first);
     EXPECT_TRUE(randomState == randomAfter);
-    for (std::size_t i = 0; i < particles.size(); ++i) {
-        EXPECT_EQ(particles[i].alive, particlesAfter[i].alive) << i;
-        EXPECT_EQ(particles[i].x, particlesAfter[i].x) << i;
-        EXPECT_EQ(particles[i].y, particlesAfter[i].y) << i;
+    for (std::size_t i = 0; i < currentPlay.particles.size(); ++i) {
+        EXPECT_EQ(currentPlay.particles[i].alive, particlesAfter[i].alive) << i;
+        EXPECT_EQ(currentPlay.particles[i].x, particlesAfter[i].x) << i;
+        EXPECT_EQ(currentPlay.particles[i].y, particlesAfter[i].y) << i;
     }
+}
+
+// Every part of a state of play as text.
+std::string partsOf(const PlayState& s)
+{
+    game_state_dump::Writer w;
+    forEachPlayPart(s, [&w](const char* name, const auto& part) { w.part(name, part); });
+    return w.out.str();
+}
+
+// The step changes the state it is given and nothing else: a copy stepped
+// through most of the attempt (the spring, the teleport, the pick-ups)
+// leaves the running game's state as it was, and the game's own turns,
+// stepped on afterwards, go the same way.
+TEST_F(HeadlessAttempt, TheStepChangesOnlyTheStateItIsGiven)
+{
+    const AttemptResult whole = replayAttempt(kMapFile, steering);
+    ASSERT_EQ(whole.end, AttemptEnd::cleared);
+    const std::size_t steps = std::size_t(whole.steps) - 5;
+    ASSERT_TRUE(startAttempt(kMapFile));
+    PlayState copy = currentPlay;
+    copy.random = randomState;
+    const std::string before = partsOf(currentPlay);
+    for (std::size_t i = 0; i < steps; ++i) {
+        copy.inputRecord[std::size_t(copy.inputIndex)] = steering[i];
+        ASSERT_EQ(playStep(copy, PlayIntents{}).result, StepResult::goOn) << i;
+    }
+    EXPECT_EQ(partsOf(currentPlay), before);
+
+    for (std::size_t i = 0; i < steps; ++i)
+        stepAttempt(steering[i]);
+    EXPECT_EQ(partsOf(currentPlay), partsOf(copy));
 }
 
 // A map that does not load starts nothing, and its loader's message goes to

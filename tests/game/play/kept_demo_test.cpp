@@ -9,7 +9,7 @@
 #include "data/map.h"
 #include "play/ball.h"
 #include "play/headless_play.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 
 #include <filesystem>
 #include <ostream>
@@ -59,14 +59,14 @@ protected:
     // The play state that the attempt left.
     static void expectRecordedOutcome(const KeptDemo& demo)
     {
-        EXPECT_EQ(ball.alive, demo.cleared);
+        EXPECT_EQ(currentPlay.ball.alive, demo.cleared);
         EXPECT_EQ(std::string(currentMap.timeText), demo.timeText);
-        EXPECT_EQ(progress.secondsLeft, demo.secondsLeft);
-        EXPECT_EQ(progress.stepCounter, demo.stepCounter);
-        EXPECT_EQ(ball.x, demo.ballX);
-        EXPECT_EQ(ball.y, demo.ballY);
-        EXPECT_EQ(progress.gold, demo.gold);
-        EXPECT_EQ(progress.cupFound, demo.cupFound);
+        EXPECT_EQ(currentPlay.progress.secondsLeft, demo.secondsLeft);
+        EXPECT_EQ(currentPlay.progress.stepCounter, demo.stepCounter);
+        EXPECT_EQ(currentPlay.ball.x, demo.ballX);
+        EXPECT_EQ(currentPlay.ball.y, demo.ballY);
+        EXPECT_EQ(currentPlay.progress.gold, demo.gold);
+        EXPECT_EQ(currentPlay.progress.cupFound, demo.cupFound);
     }
 };
 
@@ -84,7 +84,7 @@ TEST_P(KeptDemos, ReplayHeadlessToTheOutcomeOfThePlayback)
 {
     const KeptDemo& demo = GetParam();
     playBack(demo.file);
-    const int32_t playbackSteps = inputIndex + 1;
+    const int32_t playbackSteps = currentPlay.inputIndex + 1;
     const int playbackFrames = frames;
     const int playbackPolls = polls;
     currentMap.timeText[0] = '\0';

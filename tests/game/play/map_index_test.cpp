@@ -28,10 +28,10 @@ std::vector<int32_t> wholeTableHits(Box Tile::*part, const Rect& r)
     return hits;
 }
 
-std::vector<int32_t> indexedHits(Box Tile::*part, const Rect& r, CellGrid::Memo* memo = nullptr)
+std::vector<int32_t> indexedHits(Box Tile::*part, const Rect& r, CellGrid::KeptAnswer* kept = nullptr)
 {
     std::vector<int32_t> hits;
-    forEachTileMeeting(currentMap, part, r.x, r.y, r.w, r.h, memo, [&](int32_t i, int32_t type) {
+    forEachTileMeeting(currentMap, part, r.x, r.y, r.w, r.h, kept, [&](int32_t i, int32_t type) {
         EXPECT_EQ(type, currentMap.mapTiles[i].type);
         hits.push_back(i);
     });
@@ -57,8 +57,9 @@ protected:
     }
 
     // Each probe also walks a few pixels along x, y and both and back, as a
-    // moving object does, with memos kept from probe to probe and across new
-    // builds of the grid: a memo must answer as the grid does or not at all.
+    // moving object does, with answers kept from probe to probe and across
+    // new builds of the grid: a kept answer must answer as the grid does or
+    // not at all.
     void expectSameHits(const std::vector<Rect>& probes)
     {
         for (const Rect& r : probes) {
@@ -74,13 +75,13 @@ protected:
                 const int32_t axis = int32_t(s / std::size(steps));
                 const Rect walked{moved(r.x, axis != 1 ? step : 0), moved(r.y, axis != 0 ? step : 0), r.w, r.h};
                 SCOPED_TRACE(testing::Message() << "moved " << walked.x << "," << walked.y);
-                EXPECT_EQ(indexedHits(&Tile::body, walked, &memos[0]), wholeTableHits(&Tile::body, walked));
-                EXPECT_EQ(indexedHits(&Tile::top, walked, &memos[1]), wholeTableHits(&Tile::top, walked));
+                EXPECT_EQ(indexedHits(&Tile::body, walked, &kept[0]), wholeTableHits(&Tile::body, walked));
+                EXPECT_EQ(indexedHits(&Tile::top, walked, &kept[1]), wholeTableHits(&Tile::top, walked));
             }
         }
     }
 
-    CellGrid::Memo memos[2];
+    CellGrid::KeptAnswer kept[2];
 };
 
 // Random maps: dense cells, tiles larger than a cell, several on one cell,
@@ -157,6 +158,24 @@ TEST_F(MapIndex, ADeepStackAcrossCellsComesOnceInTableOrder)
         tiles.push_back(i % 3 == 0 ? Rect{1600 + 16 * i, 1600, 16, 16} : Rect{56, 56, 16, 16});
     placeTiles(tiles, std::vector<bool>(tiles.size(), true));
     expectSameHits({{60, 60, 15, 14}, {40, 40, 40, 40}, {0, 0, 100, 100}});
+}
+
+// Tiles changed in place, with no new table and no rebuild asked for, only a
+// new version: the next probe, with the answer kept from before, finds the
+// tiles where and as they are now.
+TEST_F(MapIndex, ANewVersionOfTheTilesOutdatesTheGridAndTheKeptAnswers)
+{
+    placeTiles({{0, 160, 16, 16}, {64, 160, 16, 16}}, {true, true});
+    CellGrid::KeptAnswer answer;
+    const Rect probe{2, 150, 15, 14};
+    EXPECT_EQ(indexedHits(&Tile::body, probe, &answer), std::vector<int32_t>{0});
+    currentMap.mapTiles[0].top.x = currentMap.mapTiles[0].body.x = 160;
+    currentMap.mapTiles[1].top.x = currentMap.mapTiles[1].body.x = 0;
+    currentMap.mapTiles[1].type = 4;
+    currentMap.tablesChanged();
+    // indexedHits checks each type against the table.
+    EXPECT_EQ(indexedHits(&Tile::body, probe, &answer), std::vector<int32_t>{1});
+    EXPECT_EQ(indexedHits(&Tile::body, {150, 150, 15, 14}), std::vector<int32_t>{0});
 }
 
 TEST_F(MapIndex, PickUpsNearTheBallAreFoundInTableOrder)

@@ -17,18 +17,18 @@ using Motion = PlayTest;
 TEST_F(Motion, FreeFallStartsSlowlyAndBuildsUp)
 {
     placeBall(100, 0);
-    stepObject(ball);
-    EXPECT_TRUE(ball.falling);
-    EXPECT_FALSE(ball.onGround);
-    EXPECT_EQ(ball.fallSpeed, 0.0f);
-    EXPECT_EQ(ball.y, 0.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_TRUE(currentPlay.ball.falling);
+    EXPECT_FALSE(currentPlay.ball.onGround);
+    EXPECT_EQ(currentPlay.ball.fallSpeed, 0.0f);
+    EXPECT_EQ(currentPlay.ball.y, 0.0f);
 
     const float expectedY[] = {0, 0, 1, 2, 4, 6, 8, 11, 14, 18, 22, 26};
     for (float y : expectedY) {
-        stepObject(ball);
-        EXPECT_EQ(ball.y, y);
+        stepObject(currentPlay, currentPlay.ball);
+        EXPECT_EQ(currentPlay.ball.y, y);
     }
-    EXPECT_EQ(ball.x, 100.0f);
+    EXPECT_EQ(currentPlay.ball.x, 100.0f);
 }
 
 // The float sum of seventy 0.4s falls just short of 28 (27.99998), so the
@@ -36,17 +36,17 @@ TEST_F(Motion, FreeFallStartsSlowlyAndBuildsUp)
 TEST_F(Motion, FallSpeedStopsAtTheBallsMaximum)
 {
     placeBall(100, 0);
-    stepObject(ball);
+    stepObject(currentPlay, currentPlay.ball);
     steps(69);
-    float before = ball.y;
-    stepObject(ball);
-    EXPECT_LT(ball.fallSpeed, 28.0f);
-    EXPECT_EQ(ball.y - before, 27.0f);
+    float before = currentPlay.ball.y;
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_LT(currentPlay.ball.fallSpeed, 28.0f);
+    EXPECT_EQ(currentPlay.ball.y - before, 27.0f);
     for (int i = 0; i < 3; ++i) {
-        before = ball.y;
-        stepObject(ball);
-        EXPECT_EQ(ball.fallSpeed, 28.0f);
-        EXPECT_EQ(ball.y - before, 28.0f);
+        before = currentPlay.ball.y;
+        stepObject(currentPlay, currentPlay.ball);
+        EXPECT_EQ(currentPlay.ball.fallSpeed, 28.0f);
+        EXPECT_EQ(currentPlay.ball.y - before, 28.0f);
     }
 }
 
@@ -58,19 +58,19 @@ TEST_F(Motion, LandsOnATileTop)
     setTiles(floorRow(10));
     placeBall(100, 100);
     steps(16);
-    EXPECT_TRUE(ball.falling);
-    EXPECT_EQ(ball.y, 142.0f);
+    EXPECT_TRUE(currentPlay.ball.falling);
+    EXPECT_EQ(currentPlay.ball.y, 142.0f);
 
-    stepObject(ball);
-    EXPECT_EQ(ball.y, kRestingOnRow10);
-    EXPECT_FALSE(ball.falling);
-    EXPECT_TRUE(ball.onGround);
-    EXPECT_EQ(ball.fallSpeed, 0.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.y, kRestingOnRow10);
+    EXPECT_FALSE(currentPlay.ball.falling);
+    EXPECT_TRUE(currentPlay.ball.onGround);
+    EXPECT_EQ(currentPlay.ball.fallSpeed, 0.0f);
 
     steps(5);
-    EXPECT_EQ(ball.y, kRestingOnRow10);
-    EXPECT_FALSE(ball.falling);
-    EXPECT_TRUE(ball.onGround);
+    EXPECT_EQ(currentPlay.ball.y, kRestingOnRow10);
+    EXPECT_FALSE(currentPlay.ball.falling);
+    EXPECT_TRUE(currentPlay.ball.onGround);
 }
 
 // A ball pressed against a column of tiles (its body's left edge on the
@@ -82,13 +82,13 @@ TEST_F(Motion, LandingInsideATileIsLiftedOut)
     setTiles({{5, 6}, {5, 7}, {5, 8}});
     placeBall(96, 100);
     steps(9);
-    EXPECT_EQ(ball.y, 111.0f);
-    EXPECT_TRUE(ball.falling);
+    EXPECT_EQ(currentPlay.ball.y, 111.0f);
+    EXPECT_TRUE(currentPlay.ball.falling);
 
-    stepObject(ball);
-    EXPECT_EQ(ball.y, 112.0f);
-    EXPECT_FALSE(ball.falling);
-    EXPECT_TRUE(ball.onGround);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.y, 112.0f);
+    EXPECT_FALSE(currentPlay.ball.falling);
+    EXPECT_TRUE(currentPlay.ball.onGround);
 }
 
 TEST_F(Motion, FallsThroughTilesThatAreNotSolid)
@@ -99,8 +99,8 @@ TEST_F(Motion, FallsThroughTilesThatAreNotSolid)
     setTiles(cells);
     placeBall(100, 100);
     steps(17);
-    EXPECT_TRUE(ball.falling);
-    EXPECT_EQ(ball.y, 148.0f);
+    EXPECT_TRUE(currentPlay.ball.falling);
+    EXPECT_EQ(currentPlay.ball.y, 148.0f);
 }
 
 // Held: vx 0.8 (no pixel), 1.5 (one), then 2.0 (two a step); friction leaves
@@ -117,20 +117,20 @@ TEST_F(Motion, RollsUpToTwoPixelsAStepAndSlowsToAStop)
         const float heldX[] = {0, 1, 3, 5, 7};
         for (float dx : heldX) {
             steerAndStep(direction);
-            EXPECT_EQ(ball.x, 150 + direction * dx);
+            EXPECT_EQ(currentPlay.ball.x, 150 + direction * dx);
         }
-        EXPECT_EQ(ball.vx, direction * 1.9f);
+        EXPECT_EQ(currentPlay.ball.vx, direction * 1.9f);
 
         for (int i = 1; i <= 19; ++i) {
-            stepObject(ball);
-            EXPECT_EQ(ball.x, 150 + direction * (7 + std::min(i, 9)));
+            stepObject(currentPlay, currentPlay.ball);
+            EXPECT_EQ(currentPlay.ball.x, 150 + direction * (7 + std::min(i, 9)));
             if (i < 19) {
-                EXPECT_NE(ball.vx, 0.0f);
+                EXPECT_NE(currentPlay.ball.vx, 0.0f);
             }
         }
-        EXPECT_EQ(ball.vx, 0.0f);
-        EXPECT_EQ(ball.y, kRestingOnRow10);
-        EXPECT_TRUE(ball.onGround);
+        EXPECT_EQ(currentPlay.ball.vx, 0.0f);
+        EXPECT_EQ(currentPlay.ball.y, kRestingOnRow10);
+        EXPECT_TRUE(currentPlay.ball.onGround);
     }
 }
 
@@ -138,13 +138,13 @@ TEST_F(Motion, SpeedBelowOnePixelMovesNothingWhileFrictionTakesItToZero)
 {
     setTiles(floorRow(10));
     placeBall(100, kRestingOnRow10);
-    ball.vx = 0.9f;
+    currentPlay.ball.vx = 0.9f;
     steps(8);
-    EXPECT_EQ(ball.x, 100.0f);
-    EXPECT_GT(ball.vx, 0.0f);
-    stepObject(ball);
-    EXPECT_EQ(ball.vx, 0.0f);
-    EXPECT_EQ(ball.x, 100.0f);
+    EXPECT_EQ(currentPlay.ball.x, 100.0f);
+    EXPECT_GT(currentPlay.ball.vx, 0.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.vx, 0.0f);
+    EXPECT_EQ(currentPlay.ball.x, 100.0f);
 }
 
 // A wall tile at column 10 (x 160) standing on the floor. The ball's body
@@ -156,19 +156,19 @@ TEST_F(Motion, WallStopsTheBallPixelByPixel)
     cells.push_back({10, 9});
     setTiles(cells);
     placeBall(140, kRestingOnRow10);
-    ball.vx = 2.0f;
+    currentPlay.ball.vx = 2.0f;
 
     const float expectedX[] = {142, 144, 144};
     for (float x : expectedX) {
         steerAndStep(1);
-        EXPECT_EQ(ball.x, x);
+        EXPECT_EQ(currentPlay.ball.x, x);
     }
-    EXPECT_EQ(ball.vx, 0.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 0.0f);
 
     // Pushing on gets no further.
     for (int i = 0; i < 5; ++i)
         steerAndStep(1);
-    EXPECT_EQ(ball.x, 144.0f);
+    EXPECT_EQ(currentPlay.ball.x, 144.0f);
 }
 
 // The edges block at x -8 and beyond 20 * 16 - 8 = 312.
@@ -176,22 +176,22 @@ TEST_F(Motion, MapEdgesBlockLikeWalls)
 {
     setTiles(floorRow(10));
     placeBall(-3, kRestingOnRow10);
-    ball.vx = -2.0f;
+    currentPlay.ball.vx = -2.0f;
     const float leftX[] = {-5, -7, -7};
     for (float x : leftX) {
         steerAndStep(-1);
-        EXPECT_EQ(ball.x, x);
+        EXPECT_EQ(currentPlay.ball.x, x);
     }
-    EXPECT_EQ(ball.vx, 0.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 0.0f);
 
     placeBall(308, kRestingOnRow10);
-    ball.vx = 2.0f;
+    currentPlay.ball.vx = 2.0f;
     const float rightX[] = {310, 312, 312};
     for (float x : rightX) {
         steerAndStep(1);
-        EXPECT_EQ(ball.x, x);
+        EXPECT_EQ(currentPlay.ball.x, x);
     }
-    EXPECT_EQ(ball.vx, 0.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 0.0f);
 }
 
 // Pixels are counted toward zero; a position beyond the int range (a
@@ -219,9 +219,9 @@ TEST_F(Motion, EdgeProbeTable)
     placeBall(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        ball.x = c.x;
-        EXPECT_EQ(hitsTileBody(ball.bodyBox, ball), c.blocked);
-        EXPECT_EQ(hitsTileTop(ball.groundBox, ball), c.blocked);
+        currentPlay.ball.x = c.x;
+        EXPECT_EQ(hitsTileBody(currentPlay, currentPlay.ball, ObjectBox::body), c.blocked);
+        EXPECT_EQ(hitsTileTop(currentPlay, currentPlay.ball, ObjectBox::ground), c.blocked);
     }
 }
 
@@ -231,25 +231,25 @@ TEST_F(Motion, EdgeProbeTable)
 TEST_F(Motion, JumpRisesAndTurnsIntoAFall)
 {
     placeBall(100, 100);
-    ball.jumping = true;
-    ball.jumpSpeed = 8.0f;
-    stepObject(ball);
-    EXPECT_EQ(ball.y, 93.0f);
-    EXPECT_EQ(ball.jumpSpeed, 7.6f);
+    currentPlay.ball.jumping = true;
+    currentPlay.ball.jumpSpeed = 8.0f;
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.y, 93.0f);
+    EXPECT_EQ(currentPlay.ball.jumpSpeed, 7.6f);
 
     steps(18);
-    EXPECT_EQ(ball.y, 35.0f);
-    EXPECT_TRUE(ball.jumping);
+    EXPECT_EQ(currentPlay.ball.y, 35.0f);
+    EXPECT_TRUE(currentPlay.ball.jumping);
 
-    stepObject(ball);
-    EXPECT_FALSE(ball.jumping);
-    EXPECT_FALSE(ball.falling);
-    EXPECT_EQ(ball.y, 35.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_FALSE(currentPlay.ball.jumping);
+    EXPECT_FALSE(currentPlay.ball.falling);
+    EXPECT_EQ(currentPlay.ball.y, 35.0f);
 
-    stepObject(ball);
-    EXPECT_TRUE(ball.falling);
-    EXPECT_EQ(ball.fallSpeed, 0.0f);
-    EXPECT_EQ(ball.y, 35.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_TRUE(currentPlay.ball.falling);
+    EXPECT_EQ(currentPlay.ball.fallSpeed, 0.0f);
+    EXPECT_EQ(currentPlay.ball.y, 35.0f);
 }
 
 // A tile at row 4 has its body at y 65..80. Rising 7, 7, then 6 pixels, the
@@ -259,34 +259,34 @@ TEST_F(Motion, CeilingEndsTheJump)
 {
     setTiles({{6, 4}});
     placeBall(100, 100);
-    ball.jumping = true;
-    ball.jumpSpeed = 8.0f;
+    currentPlay.ball.jumping = true;
+    currentPlay.ball.jumpSpeed = 8.0f;
     steps(2);
-    EXPECT_EQ(ball.y, 86.0f);
+    EXPECT_EQ(currentPlay.ball.y, 86.0f);
 
-    stepObject(ball);
-    EXPECT_EQ(ball.y, 81.0f);
-    EXPECT_FALSE(ball.jumping);
-    EXPECT_EQ(ball.jumpSpeed, 0.0f);
-    EXPECT_TRUE(ball.falling);
-    EXPECT_EQ(ball.fallSpeed, 1.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.y, 81.0f);
+    EXPECT_FALSE(currentPlay.ball.jumping);
+    EXPECT_EQ(currentPlay.ball.jumpSpeed, 0.0f);
+    EXPECT_TRUE(currentPlay.ball.falling);
+    EXPECT_EQ(currentPlay.ball.fallSpeed, 1.0f);
 
-    stepObject(ball);
-    EXPECT_EQ(ball.y, 82.0f);
+    stepObject(currentPlay, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.y, 82.0f);
 }
 
 TEST_F(Motion, DeadObjectIsNotStepped)
 {
     placeBall(100, 100);
-    ball.falling = true;
-    ball.fallSpeed = 5;
-    ball.vx = 2;
-    ball.alive = false;
+    currentPlay.ball.falling = true;
+    currentPlay.ball.fallSpeed = 5;
+    currentPlay.ball.vx = 2;
+    currentPlay.ball.alive = false;
     steps(10);
-    EXPECT_EQ(ball.x, 100.0f);
-    EXPECT_EQ(ball.y, 100.0f);
-    EXPECT_EQ(ball.fallSpeed, 5.0f);
-    EXPECT_EQ(ball.vx, 2.0f);
+    EXPECT_EQ(currentPlay.ball.x, 100.0f);
+    EXPECT_EQ(currentPlay.ball.y, 100.0f);
+    EXPECT_EQ(currentPlay.ball.fallSpeed, 5.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 2.0f);
 }
 
 } // namespace

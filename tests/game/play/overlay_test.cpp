@@ -92,11 +92,11 @@ TEST_F(Overlay, CountersShowTheCornerOfEachIconAndItsValue)
     cupBitmap = icon(colours[1]);
     lifeBitmap = icon(colours[2]);
     timeBitmap = icon(colours[3]);
-    progress.gold = 7;
-    progress.cups = 12;
-    progress.lives = 3;
-    progress.secondsLeft = 150;
-    drawCounters();
+    currentPlay.progress.gold = 7;
+    currentPlay.progress.cups = 12;
+    currentPlay.progress.lives = 3;
+    currentPlay.progress.secondsLeft = 150;
+    drawCounters(currentPlay.progress);
 
     struct Counter {
         int iconX, textX;
@@ -132,13 +132,13 @@ TEST_F(Overlay, IntroShowsTheStageNameAndTheKindOfAttempt)
         {true, INPUT_PLAYBACK, "Playback of MYRUN.PDM"},
         {true, INPUT_RECORD, "Recording ..."},
     };
-    setGameState(STATE_INTRO);
+    setGameState(currentPlay.gameState, STATE_INTRO);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line ? c.line : "game");
         clear_to_color(virtualScreen, grey);
-        trainingMode = c.training;
-        inputMode = c.mode;
-        drawOverlay(gameState);
+        currentPlay.trainingMode = c.training;
+        currentPlay.inputMode = c.mode;
+        drawOverlay(currentPlay);
         EXPECT_EQ(firstDrawn(110), centredX("Green Hills"));
         EXPECT_EQ(firstDrawn(122), c.line ? centredX(c.line) : -1);
         if (c.line) {
@@ -147,8 +147,8 @@ TEST_F(Overlay, IntroShowsTheStageNameAndTheKindOfAttempt)
     }
 
     clear_to_color(virtualScreen, grey);
-    setGameState(STATE_PLAY);
-    drawOverlay(gameState);
+    setGameState(currentPlay.gameState, STATE_PLAY);
+    drawOverlay(currentPlay);
     EXPECT_EQ(firstDrawn(110), -1);
     EXPECT_EQ(firstDrawn(122), -1);
 }
@@ -158,10 +158,10 @@ TEST_F(Overlay, IntroShowsTheStageNameAndTheKindOfAttempt)
 TEST_F(Overlay, APlayedBackDemosNameIsDrawnAsItsCharacters)
 {
     std::strcpy(playbackName, "RUN$l.PDM");
-    trainingMode = true;
-    inputMode = INPUT_PLAYBACK;
-    setGameState(STATE_INTRO);
-    drawOverlay(gameState);
+    currentPlay.trainingMode = true;
+    currentPlay.inputMode = INPUT_PLAYBACK;
+    setGameState(currentPlay.gameState, STATE_INTRO);
+    drawOverlay(currentPlay);
     // "Playback of RUN$l.PDM": 19 characters 2 wide and 2 spaces 1 wide.
     EXPECT_EQ(firstDrawn(122), (320 - 40) / 2);
     EXPECT_EQ(lastDrawn(122), (320 - 40) / 2 + 40 - 1);
@@ -175,12 +175,12 @@ TEST_F(Overlay, HurryShowsInEveryStateButGameOver)
     gameOverBitmap = create_bitmap(100, 40);
     clear_to_color(gameOverBitmap, bitmap_mask_color(gameOverBitmap));
     putpixel(gameOverBitmap, 0, 0, red);
-    gameState.hurry = true;
+    currentPlay.gameState.hurry = true;
     for (int32_t state : {STATE_PLAY, STATE_INTRO, STATE_DYING, STATE_GAME_OVER}) {
         SCOPED_TRACE(state);
         clear_to_color(virtualScreen, grey);
-        setGameState(state);
-        drawOverlay(gameState);
+        setGameState(currentPlay.gameState, state);
+        drawOverlay(currentPlay);
         const bool over = state == STATE_GAME_OVER;
         EXPECT_EQ(firstDrawn(120), over ? -1 : centredX("HURRY UP!!"));
         EXPECT_EQ(at(110, 100), over ? red : grey);
@@ -190,11 +190,11 @@ TEST_F(Overlay, HurryShowsInEveryStateButGameOver)
 
 TEST_F(Overlay, PopupAndFreeLookMarkFollowTheirPlaces)
 {
-    currentMap.camX = 50;
-    currentMap.camY = 20;
-    startOneUpPopup(100, 60.7f);
-    currentMap.freeLook = true;
-    drawOverlay(gameState);
+    currentPlay.camX = 50;
+    currentPlay.camY = 20;
+    startOneUpPopup(currentPlay.gameState, 100, 60.7f);
+    currentPlay.freeLook = true;
+    drawOverlay(currentPlay);
     // "1UP!" at (100 - 50, int(60.7 - 20)).
     EXPECT_EQ(firstDrawn(39), -1);
     EXPECT_EQ(firstDrawn(40), 50);
@@ -205,9 +205,9 @@ TEST_F(Overlay, PopupAndFreeLookMarkFollowTheirPlaces)
     EXPECT_EQ(lastDrawn(23, 0, 40), 6);
 
     clear_to_color(virtualScreen, grey);
-    gameState.popupOn = false;
-    currentMap.freeLook = false;
-    drawOverlay(gameState);
+    currentPlay.gameState.popupOn = false;
+    currentPlay.freeLook = false;
+    drawOverlay(currentPlay);
     EXPECT_EQ(firstDrawn(40), -1);
     EXPECT_EQ(firstDrawn(20), -1);
 }

@@ -49,10 +49,10 @@ void expectBox(const Box& b, const Box& expected)
 TEST_F(StageEnemiesTest, RecordsBecomeEnemiesAtTheirWorldPositions)
 {
     currentMap.enemyRecords = {{10, 12, 80, 6, 7, 8, 1, ENEMY_EVIL, 200, -1, 2800}};
-    buildStageEnemies(currentMap);
+    buildStageEnemies(currentPlay, currentMap);
 
-    ASSERT_EQ(mapEnemyCount, 1);
-    const Enemy& e = mapEnemies[0];
+    ASSERT_EQ(int32_t(currentPlay.mapEnemies.size()), 1);
+    const Enemy& e = currentPlay.mapEnemies[0];
     // Placed two cells above the stored row, so it stands on the tile there.
     EXPECT_EQ(e.x, 160.0f);
     EXPECT_EQ(e.y, 160.0f);
@@ -92,12 +92,12 @@ TEST_F(StageEnemiesTest, EnemyKindsChooseTheirSheets)
         r.type = c.type;
         currentMap.enemyRecords.push_back(r);
     }
-    buildStageEnemies(currentMap);
-    ASSERT_EQ(mapEnemyCount, 4);
-    for (int32_t i = 0; i < mapEnemyCount; ++i) {
+    buildStageEnemies(currentPlay, currentMap);
+    ASSERT_EQ(int32_t(currentPlay.mapEnemies.size()), 4);
+    for (int32_t i = 0; i < int32_t(currentPlay.mapEnemies.size()); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(mapEnemies[i].anim.list(), cases[i].list);
-        EXPECT_EQ(bindingOf(mapEnemies[i].anim).sheet, cases[i].sheet);
+        EXPECT_EQ(currentPlay.mapEnemies[i].anim.list(), cases[i].list);
+        EXPECT_EQ(bindingOf(currentPlay.mapEnemies[i].anim).sheet, cases[i].sheet);
     }
 }
 
@@ -105,11 +105,10 @@ TEST_F(StageEnemiesTest, EnemyKindsChooseTheirSheets)
 TEST_F(StageEnemiesTest, AMapWithoutEnemiesReplacesTheTableWithNone)
 {
     currentMap.enemyRecords = {EnemyRecord{}, EnemyRecord{}};
-    buildStageEnemies(currentMap);
-    ASSERT_EQ(mapEnemyCount, 2);
+    buildStageEnemies(currentPlay, currentMap);
+    ASSERT_EQ(int32_t(currentPlay.mapEnemies.size()), 2);
 
     currentMap.enemyRecords.clear();
-    buildStageEnemies(currentMap);
-    EXPECT_EQ(mapEnemies, nullptr);
-    EXPECT_EQ(mapEnemyCount, 0);
+    buildStageEnemies(currentPlay, currentMap);
+    EXPECT_EQ(int32_t(currentPlay.mapEnemies.size()), 0);
 }

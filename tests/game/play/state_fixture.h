@@ -15,8 +15,8 @@
 #include "play/demo_files.h"
 #include "play/game_state.h"
 #include "play/particles.h"
-#include "play/play_globals.h"
 #include "play/play_sequences.h"
+#include "play/play_state.h"
 #include "play/stage_enemies.h"
 #include "resources/sound_effects.h"
 
@@ -54,14 +54,15 @@ protected:
 
     static PlaySequences noting(std::vector<Asked>& asked)
     {
-        auto note = [&asked](const std::string& what) {
-            asked.push_back({what, ball.x, ball.y, currentMap.camX, currentMap.camY});
+        // The world a sequence shows, or the running game's for the others.
+        auto note = [&asked](const std::string& what, const PlayState& world = currentPlay) {
+            asked.push_back({what, world.ball.x, world.ball.y, world.camX, world.camY});
         };
         PlaySequences table;
-        table.fadeWorldToBlack = [note] { note("fadeWorldToBlack"); };
-        table.fadeInFromBlack = [note] { note("fadeInFromBlack"); };
+        table.fadeWorldToBlack = [note](const PlayState& world) { note("fadeWorldToBlack", world); };
+        table.fadeInFromBlack = [note](const PlayState& world) { note("fadeInFromBlack", world); };
         table.fadeOut = [note] { note("fadeOut"); };
-        table.clearFanfare = [note] { note("clearFanfare"); };
+        table.clearFanfare = [note](const PlayState& world) { note("clearFanfare", world); };
         table.unlockNotice = [note](int32_t group) { note("unlockNotice " + std::to_string(group)); };
         table.extraStagesNotice = [note] { note("extraStagesNotice"); };
         table.ending = [note] { note("ending"); };
@@ -75,20 +76,25 @@ protected:
         return table;
     }
 
-    // How often a sound effect was played.
-    int plays(int effect) const
+    // How often a sound effect was played, once the loop has acted on what
+    // the step reported.
+    int plays(int effect)
     {
+        actOnReports();
         const std::string call = "playSample " + std::to_string(kFirstHandle + uint32_t(effect));
         return int(std::count(sound.calls.begin(), sound.calls.end(), call));
     }
 
     static int liveParticles()
     {
-        return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
+        return int(std::count_if(currentPlay.particles.begin(), currentPlay.particles.end(),
+                                 [](const Particle& p) { return p.alive; }));
     }
 
-    std::vector<std::string> askedFor() const
+    // The sequences shown, once the loop has acted on what the step reported.
+    std::vector<std::string> askedFor()
     {
+        actOnReports();
         std::vector<std::string> names;
         for (const Asked& a : asked)
             names.push_back(a.what);
@@ -116,11 +122,10 @@ protected:
     };
     void placeEnemies(std::initializer_list<Placed> enemies)
     {
-        mapEnemyCount = int32_t(enemies.size());
-        mapEnemies.reset(new Enemy[enemies.size()]);
+        currentPlay.mapEnemies.assign(enemies.size(), Enemy{});
         int32_t i = 0;
         for (const Placed& p : enemies) {
-            Enemy& e = mapEnemies[i++];
+            Enemy& e = currentPlay.mapEnemies[i++];
             e.type = p.type;
             e.x = p.x;
             e.y = p.y;

@@ -30,15 +30,16 @@ TEST_F(TileContact, OverlappingSpringAndDeadlyTileBothAct)
     makeTile(1, TILE_DEADLY);
     countStats = true;
     placeBall(100, kRestingOnRow10);
-    ball.onGround = true;
+    currentPlay.ball.onGround = true;
 
-    EXPECT_TRUE(hitsTileTop(ball.groundBox, ball));
-    EXPECT_TRUE(ball.jumping);
-    EXPECT_FALSE(ball.falling);
-    EXPECT_FALSE(ball.onGround);
-    EXPECT_EQ(ball.jumpSpeed, 9.0f);
-    EXPECT_FALSE(ball.alive);
-    EXPECT_EQ(gameState.state, STATE_DYING);
+    EXPECT_TRUE(hitsTileTop(currentPlay, currentPlay.ball, ObjectBox::ground));
+    EXPECT_TRUE(currentPlay.ball.jumping);
+    EXPECT_FALSE(currentPlay.ball.falling);
+    EXPECT_FALSE(currentPlay.ball.onGround);
+    EXPECT_EQ(currentPlay.ball.jumpSpeed, 9.0f);
+    EXPECT_FALSE(currentPlay.ball.alive);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_DYING);
+    actOnReports();
     EXPECT_EQ(stats.ballsLost, 1);
     EXPECT_EQ(stats.deaths[deathsByOther], 1);
     EXPECT_EQ(plays(SND_JUMP), 1);
@@ -50,10 +51,10 @@ TEST_F(TileContact, SpringThrowsAWalkingEnemyUpToo)
     floorAnd({});
     makeTile(6, TILE_SPRING, 5.5f);
     Enemy e = walker(0);
-    stepObject(e);
+    stepObject(currentPlay, e);
     EXPECT_TRUE(e.jumping);
     EXPECT_EQ(e.jumpSpeed, 5.5f);
-    stepObject(e);
+    stepObject(currentPlay, e);
     EXPECT_EQ(e.y, kRestingOnRow10 - 5); // 5.5 - 0.4 = 5.1
 }
 
@@ -68,7 +69,7 @@ TEST_F(TileContact, EnemyWalkingIntoADeadlyTileBursts)
     };
     for (const Case& c : {Case{true, 0, 1}, Case{false, 0, 0}, Case{true, 99999, 99999}}) {
         SCOPED_TRACE(testing::Message() << c.counting << " " << c.ballsLostBefore);
-        clearParticles();
+        clearParticles(currentPlay.particles);
         sound.calls.clear();
         floorAnd({{8, 9}});
         makeTile(20, TILE_DEADLY);
@@ -77,15 +78,16 @@ TEST_F(TileContact, EnemyWalkingIntoADeadlyTileBursts)
         stats.ballsLost = c.ballsLostBefore;
         Enemy e = walker(1);
         for (int i = 0; i < 30 && e.alive; ++i)
-            stepObject(e);
+            stepObject(currentPlay, e);
         EXPECT_FALSE(e.alive);
         EXPECT_EQ(liveParticles(), 100);
-        EXPECT_EQ(particles[0].colour, (Rgb{100, 100, 100}));
+        EXPECT_EQ(currentPlay.particles[0].colour, (Rgb{100, 100, 100}));
         EXPECT_EQ(plays(SND_DIE), 1);
+        actOnReports();
         EXPECT_EQ(stats.ballsLost, c.ballsLostAfter);
         EXPECT_EQ(stats.deaths[deathsByOther], c.ballsLostAfter - c.ballsLostBefore);
         // Only the ball's death puts the stage into its dying state.
-        EXPECT_EQ(gameState.state, STATE_PLAY);
+        EXPECT_EQ(currentPlay.gameState.state, STATE_PLAY);
     }
 }
 
@@ -98,7 +100,7 @@ TEST_F(TileContact, EnemyBetweenTwoMarkersTurnsOnceAtEach)
     std::vector<int32_t> turnedAt;
     int32_t direction = e.direction;
     for (int i = 0; i < 200; ++i) {
-        stepObject(e);
+        stepObject(currentPlay, e);
         if (e.direction != direction) {
             turnedAt.push_back(e.lastTurnTile);
             direction = e.direction;
@@ -113,11 +115,11 @@ TEST_F(TileContact, EnemyBetweenTwoMarkersTurnsOnceAtEach)
     // The same marker again does nothing until another one has turned it.
     e.direction = 1;
     e.lastTurnTile = 0;
-    touchTile(21, e);
-    touchTile(21, e);
+    touchTile(currentPlay, 21, e);
+    touchTile(currentPlay, 21, e);
     EXPECT_EQ(e.direction, -1);
-    touchTile(20, e);
-    touchTile(21, e);
+    touchTile(currentPlay, 20, e);
+    touchTile(currentPlay, 21, e);
     EXPECT_EQ(e.direction, -1);
 }
 
@@ -126,11 +128,11 @@ TEST_F(TileContact, ExitClearsTheStageForTheBallOnly)
     setTiles({{6, 10}});
     makeTile(0, TILE_EXIT);
     Enemy e = walker(0);
-    touchTile(0, e);
-    EXPECT_FALSE(stageClear);
+    touchTile(currentPlay, 0, e);
+    EXPECT_FALSE(currentPlay.stageClear);
     placeBall(100, kRestingOnRow10);
-    touchTile(0, ball);
-    EXPECT_TRUE(stageClear);
+    touchTile(currentPlay, 0, currentPlay.ball);
+    EXPECT_TRUE(currentPlay.stageClear);
 }
 
 TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
@@ -140,20 +142,20 @@ TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
     setTiles({{6, 10}});
     makeTile(0, TILE_TELEPORT, 200, 48);
     placeBall(100, 140);
-    ball.falling = true;
-    ball.fallSpeed = 3.2f;
-    ball.vx = -1.5f;
-    ball.onGround = true;
+    currentPlay.ball.falling = true;
+    currentPlay.ball.fallSpeed = 3.2f;
+    currentPlay.ball.vx = -1.5f;
+    currentPlay.ball.onGround = true;
 
-    touchTile(0, ball);
-    EXPECT_EQ(ball.x, 200.0f);
-    EXPECT_EQ(ball.y, 48.0f);
-    EXPECT_FALSE(ball.falling);
-    EXPECT_FALSE(ball.jumping);
-    EXPECT_EQ(ball.fallSpeed, 0.0f);
-    EXPECT_EQ(ball.jumpSpeed, 0.0f);
-    EXPECT_EQ(ball.vx, 0.0f);
-    EXPECT_TRUE(ball.onGround);
+    touchTile(currentPlay, 0, currentPlay.ball);
+    EXPECT_EQ(currentPlay.ball.x, 200.0f);
+    EXPECT_EQ(currentPlay.ball.y, 48.0f);
+    EXPECT_FALSE(currentPlay.ball.falling);
+    EXPECT_FALSE(currentPlay.ball.jumping);
+    EXPECT_EQ(currentPlay.ball.fallSpeed, 0.0f);
+    EXPECT_EQ(currentPlay.ball.jumpSpeed, 0.0f);
+    EXPECT_EQ(currentPlay.ball.vx, 0.0f);
+    EXPECT_TRUE(currentPlay.ball.onGround);
     EXPECT_EQ(plays(SND_TELEPORT), 2);
     // The world goes dark where the ball was, and comes back with the ball
     // and the camera at the target.
@@ -168,7 +170,7 @@ TEST_F(TileContact, TeleportMovesTheBallBetweenTwoFades)
     // White sparks from the middle of the ball.
     EXPECT_EQ(liveParticles(), 25);
     for (int i = 0; i < 25; ++i) {
-        const Particle& p = particles[std::size_t(i)];
+        const Particle& p = currentPlay.particles[std::size_t(i)];
         EXPECT_EQ(p.x, 208.0f);
         EXPECT_EQ(p.y, 56.0f);
         EXPECT_EQ(p.colour, (Rgb{255, 255, 255}));
@@ -198,9 +200,9 @@ TEST_F(TileContact, TeleportTargetOutsideTheMapIsHeldInside)
         SCOPED_TRACE(testing::Message() << c.targetX << ", " << c.targetY);
         makeTile(0, TILE_TELEPORT, c.targetX, c.targetY);
         placeBall(100, 140);
-        touchTile(0, ball);
-        EXPECT_EQ(ball.x, c.x);
-        EXPECT_EQ(ball.y, c.y);
+        touchTile(currentPlay, 0, currentPlay.ball);
+        EXPECT_EQ(currentPlay.ball.x, c.x);
+        EXPECT_EQ(currentPlay.ball.y, c.y);
     }
 }
 
@@ -209,7 +211,7 @@ TEST_F(TileContact, EnemiesAreNotTeleported)
     setTiles({{6, 10}});
     makeTile(0, TILE_TELEPORT, 200, 48);
     Enemy e = walker(0);
-    touchTile(0, e);
+    touchTile(currentPlay, 0, e);
     EXPECT_EQ(e.x, 100.0f);
     EXPECT_EQ(plays(SND_TELEPORT), 0);
     EXPECT_EQ(script.polls, 0);
@@ -221,10 +223,10 @@ TEST_F(TileContact, TileIndexOutsideTheMapDoesNothing)
     makeTile(0, TILE_DEADLY);
     placeBall(100, 140);
     for (int32_t index : {-1, 1, 2147483647})
-        touchTile(index, ball);
+        touchTile(currentPlay, index, currentPlay.ball);
     currentMap.mapTiles.reset();
-    touchTile(0, ball);
-    EXPECT_TRUE(ball.alive);
+    touchTile(currentPlay, 0, currentPlay.ball);
+    EXPECT_TRUE(currentPlay.ball.alive);
     EXPECT_TRUE(sound.calls.empty());
     currentMap.mapTileCount = 0;
 }

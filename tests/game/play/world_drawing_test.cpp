@@ -1,10 +1,12 @@
 // The world as the camera sees it: the background at a quarter of the
 // camera's speed and only sideways, tiles and pick-ups at their places less
 // the camera, also when they stand partly outside the view.
+#include "data/map_view.h"
 #include "support/game/anim_list.h"
 #include "support/game/play_fixture.h"
 
 #include "platform/video.h"
+#include "play/map_anims.h"
 #include "play/world_drawing.h"
 
 #include <allegro.h>
@@ -21,15 +23,15 @@ protected:
         tileSheet = sheet(makecol(0, 200, 0));
         goldSheet = sheet(makecol(200, 0, 0));
         currentMap.width = 40;
-        currentMap.background = create_bitmap(40 * 16, 240);
-        clear_to_color(currentMap.background, makecol(0, 0, 0));
-        vline(currentMap.background, 200, 0, 239, white());
+        currentMapView.background = create_bitmap(40 * 16, 240);
+        clear_to_color(currentMapView.background, makecol(0, 0, 0));
+        vline(currentMapView.background, 200, 0, 239, white());
     }
 
     void TearDown() override
     {
-        destroy_bitmap(currentMap.background);
-        currentMap.background = nullptr;
+        destroy_bitmap(currentMapView.background);
+        currentMapView.background = nullptr;
         currentMap.bonuses.reset();
         currentMap.bonusCount = 0;
         for (BITMAP* b : {tileSheet, goldSheet, virtualScreen})
@@ -71,9 +73,11 @@ TEST_F(WorldDrawing, EverythingIsDrawnAtItsPlaceLessTheCamera)
         b.alive = i == 0;
         bind(b.anim, goldSheet);
     }
-    currentMap.camX = 8;
-    currentMap.camY = 16;
-    drawWorld(currentMap);
+    // As a stage start takes them into the state of play.
+    placeMapAnims(currentPlay, currentMap);
+    currentPlay.camX = 8;
+    currentPlay.camY = 16;
+    drawWorld(currentPlay, currentMap, currentMapView);
 
     // The stripe at background x 200 shows at 200 - 8 / 4, from the top.
     EXPECT_EQ(getpixel(virtualScreen, 198, 0), white());
@@ -89,10 +93,10 @@ TEST_F(WorldDrawing, EverythingIsDrawnAtItsPlaceLessTheCamera)
 
 TEST_F(WorldDrawing, AMissingBackgroundLeavesBlack)
 {
-    destroy_bitmap(currentMap.background);
-    currentMap.background = nullptr;
+    destroy_bitmap(currentMapView.background);
+    currentMapView.background = nullptr;
     clear_to_color(virtualScreen, white());
-    drawWorld(currentMap);
+    drawWorld(currentPlay, currentMap, currentMapView);
     EXPECT_EQ(getpixel(virtualScreen, 10, 10), makecol(0, 0, 0));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/build_config.h"
 #include "platform/translucency.h"
 #include "platform/video.h"
+#include "play/play_state.h"
 #include "resources/game_graphics.h"
 #include "screens/fades.h"
 #include "support/game/game_state_test.h"
@@ -113,7 +114,7 @@ TEST_F(Fades, TheWorldFadesTake22StepsEach)
     useDepth(16);
     for (auto fade : {fadeWorldToBlack, fadeInFromBlack}) {
         InputScript script;
-        fade();
+        fade(currentPlay);
         EXPECT_EQ(script.polls, 22);
         EXPECT_EQ(script.frames, 22);
     }

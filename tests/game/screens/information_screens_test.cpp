@@ -4,9 +4,9 @@ namespace {
 
 class InformationScreens : public FrontEndFixture {};
 
-int aliveParticles()
+int aliveParticles(const ParticlePool& pool)
 {
-    return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
+    return int(std::count_if(pool.begin(), pool.end(), [](const Particle& p) { return p.alive; }));
 }
 
 } // namespace
@@ -52,8 +52,9 @@ TEST_F(InformationScreens, CreditsSpawnASparkEveryStep)
     script.step();
     script.steps(10);
     script.step({{KEY_ENTER}});
-    creditsList();
-    EXPECT_EQ(aliveParticles(), 10);
+    ParticlePool sparks{};
+    creditsList(sparks);
+    EXPECT_EQ(aliveParticles(sparks), 10);
 }
 
 // 30 steps of waiting, 8 more on the first frame, 6 on each of the other 26,

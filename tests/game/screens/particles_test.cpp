@@ -11,7 +11,7 @@
 
 namespace {
 
-class ParticlePool : public GameStateTest<> {
+class Particles : public GameStateTest<> {
 protected:
     void SetUp() override
     {
@@ -26,7 +26,7 @@ protected:
         virtualScreen = nullptr;
     }
 
-    static int aliveCount()
+    int aliveCount() const
     {
         return int(std::count_if(particles.begin(), particles.end(), [](const Particle& p) { return p.alive; }));
     }
@@ -40,33 +40,35 @@ protected:
                     found.emplace_back(x, y);
         return found;
     }
+
+    ParticlePool particles{};
 };
 
 } // namespace
 
-TEST_F(ParticlePool, AFullPoolDropsWhatDoesNotFitAndFreedSlotsAreTakenFirst)
+TEST_F(Particles, AFullPoolDropsWhatDoesNotFitAndFreedSlotsAreTakenFirst)
 {
     const Rgb first{1, 0, 0}, second{2, 0, 0}, third{3, 0, 0};
     for (int i = 0; i < 200; ++i)
-        spawnParticle(0, 0, first, 1, 1, 0, 0, 60);
+        spawnParticle(particles, 0, 0, first, 1, 1, 0, 0, 60);
     for (int i = 0; i < 100; ++i)
-        spawnParticle(5, 5, second, 1, 1, 0, 0, 60);
+        spawnParticle(particles, 5, 5, second, 1, 1, 0, 0, 60);
     EXPECT_EQ(aliveCount(), 250);
     EXPECT_EQ(particles[249].colour, second);
 
     particles[7].alive = false;
     particles[30].alive = false;
-    spawnSpark(9, 9, third, 1, 1, 60);
+    spawnSpark(particles, 9, 9, third, 1, 1, 60);
     EXPECT_EQ(particles[7].colour, third);
     EXPECT_FALSE(particles[30].alive);
 
-    clearParticles();
+    clearParticles(particles);
     EXPECT_EQ(aliveCount(), 0);
 }
 
-TEST_F(ParticlePool, MovesThenAcceleratesAndLivesItsStepsIncludingTheLast)
+TEST_F(Particles, MovesThenAcceleratesAndLivesItsStepsIncludingTheLast)
 {
-    spawnParticle(10, 20, Rgb{}, 2.0f, -3.0f, 0.5f, 0.25f, 60);
+    spawnParticle(particles, 10, 20, Rgb{}, 2.0f, -3.0f, 0.5f, 0.25f, 60);
     Particle& p = particles[0];
     stepParticle(p);
     EXPECT_FLOAT_EQ(p.x, 12.0f);
@@ -81,15 +83,15 @@ TEST_F(ParticlePool, MovesThenAcceleratesAndLivesItsStepsIncludingTheLast)
     // Sixty moves: n·v + a·n(n−1)/2.
     EXPECT_FLOAT_EQ(p.x, 10.0f + 60 * 2.0f + 0.5f * 1770);
     EXPECT_FLOAT_EQ(p.y, 20.0f - 60 * 3.0f + 0.25f * 1770);
-    stepParticles();
+    stepParticles(particles);
     EXPECT_FLOAT_EQ(p.x, 1015.0f);
 }
 
-TEST_F(ParticlePool, ASpeedOfZeroMovesOnePixelAStep)
+TEST_F(Particles, ASpeedOfZeroMovesOnePixelAStep)
 {
-    spawnSpark(50, 60, Rgb{}, 0.0f, 0.0f, 10);
-    spawnParticle(50, 60, Rgb{}, -2.0f, 0.0f, 0.0f, 1.0f, 10);
-    stepParticles();
+    spawnSpark(particles, 50, 60, Rgb{}, 0.0f, 0.0f, 10);
+    spawnParticle(particles, 50, 60, Rgb{}, -2.0f, 0.0f, 0.0f, 1.0f, 10);
+    stepParticles(particles);
     EXPECT_FLOAT_EQ(particles[0].x, 51.0f);
     EXPECT_FLOAT_EQ(particles[0].y, 61.0f);
     EXPECT_FLOAT_EQ(particles[1].x, 48.0f);
@@ -97,7 +99,7 @@ TEST_F(ParticlePool, ASpeedOfZeroMovesOnePixelAStep)
     EXPECT_FLOAT_EQ(particles[1].vy, 2.0f);
 }
 
-TEST_F(ParticlePool, DrawsATwoByTwoSquareInTheCamerasViewCutTowardZero)
+TEST_F(Particles, DrawsATwoByTwoSquareInTheCamerasViewCutTowardZero)
 {
     // Stored as red, green and blue; drawn in the output format.
     const Rgb magenta{255, 0, 255};
@@ -116,26 +118,26 @@ TEST_F(ParticlePool, DrawsATwoByTwoSquareInTheCamerasViewCutTowardZero)
     };
     for (const auto& c : cases) {
         clear_bitmap(virtualScreen);
-        clearParticles();
-        spawnSpark(0, 0, magenta, 1, 1, 10);
+        clearParticles(particles);
+        spawnSpark(particles, 0, 0, magenta, 1, 1, 10);
         particles[0].x = c.x;
         particles[0].y = c.y;
         // A dead particle in the pool draws nothing.
-        spawnSpark(0, 0, magenta, 1, 1, 10);
+        spawnSpark(particles, 0, 0, magenta, 1, 1, 10);
         particles[1].alive = false;
-        drawParticles(c.camX, c.camY);
+        drawParticles(particles, c.camX, c.camY);
         EXPECT_EQ(pixelsOf(colour), c.pixels) << c.x << "," << c.y;
     }
 }
 
 // Dots of different colours in one pool each keep their own.
-TEST_F(ParticlePool, DotsOfDifferentColoursAreDrawnInTheirOwn)
+TEST_F(Particles, DotsOfDifferentColoursAreDrawnInTheirOwn)
 {
     clear_bitmap(virtualScreen);
-    spawnSpark(10, 10, Rgb{255, 0, 255}, 1, 1, 10);
-    spawnSpark(20, 10, Rgb{255, 255, 0}, 1, 1, 10);
-    spawnSpark(30, 10, Rgb{255, 0, 255}, 1, 1, 10);
-    drawParticles(0, 0);
+    spawnSpark(particles, 10, 10, Rgb{255, 0, 255}, 1, 1, 10);
+    spawnSpark(particles, 20, 10, Rgb{255, 255, 0}, 1, 1, 10);
+    spawnSpark(particles, 30, 10, Rgb{255, 0, 255}, 1, 1, 10);
+    drawParticles(particles, 0, 0);
     EXPECT_EQ(getpixel(virtualScreen, 10, 10), makecol(255, 0, 255));
     EXPECT_EQ(getpixel(virtualScreen, 20, 10), makecol(255, 255, 0));
     EXPECT_EQ(getpixel(virtualScreen, 30, 10), makecol(255, 0, 255));

@@ -3,7 +3,7 @@
 #include "screens/stage_list.h"
 
 #include "common/stage_set_format.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 
 #include <filesystem>
 
@@ -62,7 +62,7 @@ TEST_F(StageLists, TrainingGoesBackToTheListWhenAStageDoesNotStart)
     tap(script, {KEY_ESC});   // so the list is back
     stageSelect();
     EXPECT_STREQ(currentMapFile, "MAP01.MAP");
-    EXPECT_TRUE(trainingMode);
+    EXPECT_TRUE(currentPlay.trainingMode);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"cursor"}));
 
     // With no open stage the screen says so and waits for a button.

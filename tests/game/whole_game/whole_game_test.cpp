@@ -22,7 +22,7 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_enemies.h"
 #include "resources/game_graphics.h"
 #include "resources/sound.h"
@@ -91,14 +91,14 @@ protected:
         int polls = 0;
         headless.controls = [&](InputSnapshot& s) {
             ++polls;
-            if (progress.stageIndex != stage) {
-                stage = progress.stageIndex;
-                firstIndex = inputIndex;
+            if (currentPlay.progress.stageIndex != stage) {
+                stage = currentPlay.progress.stageIndex;
+                firstIndex = currentPlay.inputIndex;
             }
             if (stage >= 0 && stage < stageCount) {
-                goldTaken[size_t(stage)] = progress.goldTaken;
+                goldTaken[size_t(stage)] = currentPlay.progress.goldTaken;
                 const std::vector<uint8_t>& script = scripts[size_t(stage)];
-                const size_t step = size_t(inputIndex - firstIndex);
+                const size_t step = size_t(currentPlay.inputIndex - firstIndex);
                 if (step < script.size()) {
                     s.keys[KEY_LEFT] = script[step] == STEER_LEFT;
                     s.keys[KEY_RIGHT] = script[step] == STEER_RIGHT;
@@ -110,8 +110,8 @@ protected:
 
         stats = Statistics{};
         countStats = true;
-        trainingMode = false;
-        inputMode = INPUT_PLAY;
+        currentPlay.trainingMode = false;
+        currentPlay.inputMode = INPUT_PLAY;
         ASSERT_TRUE(startGame(0));
         EXPECT_EQ(runGame(), kPlayEnded);
         headless.controls = nullptr;
@@ -138,8 +138,8 @@ TEST_F(WholeGame, EveryCupOfTheDefaultSetUnlocksTheExtraStagesAndTheEnding)
     playWholeGame(goldTaken);
 
     // Every stage cleared with its cup, no ball lost.
-    EXPECT_EQ(progress.stageIndex, stageCount);
-    EXPECT_EQ(progress.cups, stageCount);
+    EXPECT_EQ(currentPlay.progress.stageIndex, stageCount);
+    EXPECT_EQ(currentPlay.progress.cups, stageCount);
     EXPECT_EQ(stats.ballsLost, 0);
     EXPECT_EQ(stats.gamesCleared, 1);
     EXPECT_EQ(stats.superBall, 1);

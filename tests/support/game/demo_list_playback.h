@@ -4,7 +4,7 @@
 
 #include "support/game/loop_fixture.h"
 
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "screens/demo_list.h"
 
 class DemoListPlayback : public LoopTest {
@@ -16,9 +16,9 @@ protected:
         step({KEY_ENTER});
         // Set from the end of the playback on: then ESC, after a release,
         // leaves the list that comes back.
-        quitRequested = false;
+        currentPlay.quitRequested = false;
         controls = [this](InputSnapshot& s) {
-            if (quitRequested) {
+            if (currentPlay.quitRequested) {
                 s = InputSnapshot{};
                 s.keys[KEY_ESC] = polls % 2 == 0;
             }

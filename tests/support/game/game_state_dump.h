@@ -6,6 +6,7 @@
 
 #include "common/statistics_format.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/settings.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
@@ -20,12 +21,8 @@
 #include "platform/text_helpers.h"
 #include "platform/timer.h"
 #include "platform/video.h"
-#include "play/ball.h"
 #include "play/demo_files.h"
-#include "play/game_state.h"
-#include "play/particles.h"
-#include "play/play_globals.h"
-#include "play/stage_enemies.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 #include "resources/animation.h"
 #include "resources/sound.h"
@@ -64,6 +61,52 @@ public:
         line(name, a.binding, a.cellW, a.cellH, a.row, a.sequence, a.frame, a.ticksLeft, a.running);
     }
     void box(const char* name, const Box& b) { line(name, b.x, b.y, b.w, b.h, b.enabled); }
+
+    // One part of the state of play, by its type.
+    void part(const char* name, const GameObject& o)
+    {
+        line(name);
+        object(o);
+    }
+    void part(const char* name, const AnimPlayer& a) { anim(name, a); }
+    void part(const char* name, const Particle& p)
+    {
+        line(name, p.x, p.y, p.vx, p.vy, p.ay, p.ax, int(p.colour.red), int(p.colour.green), int(p.colour.blue), p.life,
+             p.alive);
+    }
+    void part(const char* name, const Progress& p)
+    {
+        line(name, p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter, p.goldTaken,
+             p.cupFound);
+    }
+    void part(const char* name, const GameState& g)
+    {
+        line(name, g.state, g.counter, g.hurry, g.popupOn, g.popupSteps, g.popupX, g.popupY);
+    }
+    void part(const char* name, const PlayControls& c)
+    {
+        line(name, c.backHeld, c.confirmHeld, c.notesTimer, c.pauseGuard);
+    }
+    void part(const char* name, const std::array<uint8_t, kInputRecordSize>& record)
+    {
+        out << name << ' ';
+        for (uint8_t b : record)
+            out << int(b);
+        out << '\n';
+    }
+    void part(const char* name, uint8_t value) { line(name, int(value)); }
+    void part(const char* name, const RandomState& r)
+    {
+        out << name;
+        for (int32_t v : r.table)
+            out << ' ' << v;
+        line("", r.front, r.rear);
+    }
+    template <typename Value>
+    void part(const char* name, const Value& value)
+    {
+        line(name, value);
+    }
     void object(const GameObject& o)
     {
         anim("  anim", o.anim);
@@ -114,13 +157,14 @@ inline void resources(Writer& w)
 inline void data(Writer& w)
 {
     const Map& m = currentMap;
-    w.line("map", m.freeLook, m.lockY, m.lockX, m.gravity, m.bonusCount, m.timeLimit, m.goldTotal, m.mapTileCount,
-           m.tileDefCount, m.camX, m.camY, m.startX, m.startY, m.width, m.height);
-    w.line("mapHeld", m.mapTiles != nullptr, m.tileDefs != nullptr, m.bonuses != nullptr, m.background != nullptr);
-    w.line("mapSong", m.stageSong.playing, m.stageSong.paused, uint32_t(m.stageSong.handle), m.stageSong.name);
+    const MapView& v = currentMapView;
+    w.line("map", m.gravity, m.bonusCount, m.timeLimit, m.goldTotal, m.mapTileCount, v.tileDefCount, m.startX, m.startY,
+           m.width, m.height);
+    w.line("mapHeld", m.mapTiles != nullptr, v.tileDefs != nullptr, m.bonuses != nullptr, v.background != nullptr);
+    w.line("mapSong", v.stageSong.playing, v.stageSong.paused, uint32_t(v.stageSong.handle), v.stageSong.name);
     w.texts("mapNames", m.mapName, sizeof m.mapName);
-    w.texts("mapSongName", m.songName, sizeof m.songName);
-    w.texts("mapTileset", m.tilesetName, sizeof m.tilesetName);
+    w.texts("mapSongName", v.songName, sizeof v.songName);
+    w.texts("mapTileset", v.tilesetName, sizeof v.tilesetName);
     w.texts("mapTimeText", m.timeText, sizeof m.timeText);
     w.line("mapEnemyRecords", m.enemyRecords.size());
     w.line("settings", firstTime, animateBall);
@@ -145,24 +189,8 @@ inline void data(Writer& w)
 
 inline void play(Writer& w)
 {
-    w.line("ball");
-    w.object(ball);
-    w.line("enemies", mapEnemies != nullptr, mapEnemyCount);
-    for (int32_t i = 0; mapEnemies && i < mapEnemyCount; ++i)
-        w.object(mapEnemies[i]);
-    for (const Particle& p : particles)
-        w.line("particle", p.x, p.y, p.vx, p.vy, p.ay, p.ax, int(p.colour.red), int(p.colour.green), int(p.colour.blue),
-               p.life, p.alive);
-    w.line("gameState", gameState.state, gameState.counter, gameState.hurry, gameState.popupOn, gameState.popupSteps,
-           gameState.popupX, gameState.popupY);
+    forEachPlayPart(currentPlay, [&w](const char* name, const auto& part) { w.part(name, part); });
     w.line("stageReady", stageReady);
-    const Progress& p = progress;
-    w.line("progress", p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter, p.goldTaken,
-           p.cupFound);
-    w.line("modes", inputMode, trainingMode, quitRequested, stageClear, inputIndex, recordDelay);
-    for (uint8_t b : inputRecord)
-        w.out << int(b);
-    w.out << '\n';
     w.texts("currentMapFile", currentMapFile, sizeof currentMapFile);
     w.texts("playbackName", playbackName, sizeof playbackName);
 }

@@ -4,6 +4,7 @@
 #include "common/encoding.h"
 #include "common/paths.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/settings.h"
 #include "data/stage_set.h"
 #include "data/statistics.h"
@@ -43,7 +44,7 @@ void LoopTest::TearDown()
 {
     stopTimer();
     tickCounter = 0;
-    currentMap.stageSong.freeSong();
+    currentMapView.stageSong.freeSong();
     soundEffects[SND_START].handle = soundEffects[SND_LIFE].handle = SampleHandle::none;
     MapTest::TearDown();
     soundAvailable = false;

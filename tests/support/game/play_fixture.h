@@ -7,7 +7,9 @@
 #include "data/map_index.h"
 #include "data/settings.h"
 #include "play/ball.h"
+#include "play/map_anims.h"
 #include "play/motion.h"
+#include "play/play_turn.h"
 #include "play/stage_enemies.h"
 #include "support/game/game_state_test.h"
 
@@ -27,7 +29,7 @@ protected:
         GameStateTest::SetUp();
         currentMap.width = 20;
         currentMap.height = 15;
-        currentMap.camX = currentMap.camY = 0;
+        currentPlay.camX = currentPlay.camY = 0;
         setTiles({});
         animateBall = true;
     }
@@ -51,6 +53,7 @@ protected:
             t.body = Box{x, y + 1, 16, 15, cells[i].solid};
         }
         indexMap(currentMap);
+        placeMapAnims(currentPlay, currentMap);
     }
 
     static std::vector<Cell> floorRow(int32_t row)
@@ -64,17 +67,17 @@ protected:
     // The ball at rest, as play leaves it at a stage start.
     static void placeBall(float x, float y)
     {
-        ball = Ball();
-        storeBallConstants(ball);
-        ball.alive = true;
-        ball.x = x;
-        ball.y = y;
+        currentPlay.ball = Ball();
+        storeBallConstants(currentPlay.ball);
+        currentPlay.ball.alive = true;
+        currentPlay.ball.x = x;
+        currentPlay.ball.y = y;
     }
 
-    static void steps(int n, GameObject& obj = ball)
+    static void steps(int n, GameObject& obj = currentPlay.ball)
     {
         for (int i = 0; i < n; ++i)
-            stepObject(obj);
+            stepObject(currentPlay, obj);
     }
 
     // An enemy as the map loader places one, standing on the floor at row 10.
@@ -100,10 +103,20 @@ protected:
         return e;
     }
 
+    // The loop's part of what the parts of a step reported: the sounds
+    // played, the statistics counted, the sequences shown, in order.
+    static void actOnReports()
+    {
+        PlayOutcome reported;
+        reported.events = std::move(currentPlay.stepEvents);
+        currentPlay.stepEvents.clear();
+        actOnOutcome(currentPlay, reported);
+    }
+
     // One logic step with the ball steered: -1 left, 1 right, 0 none.
     static void steerAndStep(int32_t direction)
     {
-        accelerateToward(ball, direction);
-        stepObject(ball);
+        accelerateToward(currentPlay.ball, direction);
+        stepObject(currentPlay, currentPlay.ball);
     }
 };

@@ -10,6 +10,7 @@
 #include "common/encoding.h"
 #include "common/stage_set_format.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/stage_set.h"
 #include "data/tile_defs.h"
 #include "play/demo_files.h"
@@ -93,7 +94,7 @@ protected:
 
     Outcome run(const Loader& loader, const std::string& name)
     {
-        destroyTileDefs(currentMap, false);
+        destroyTileDefs(currentMapView, false);
         boxes.clear();
         fs::remove("pomrel.log");
         Outcome o;
@@ -179,7 +180,7 @@ TEST_F(HostileNames, AreRefusedLikeAMissingFileByEveryLoader)
         MapFile m = basicMap();
         m.tilesetName = "T2.TSET";
         writeMap("M.MAP", m);
-        return loadMap("M.MAP") && currentMap.tileDefCount == 1;
+        return loadMap("M.MAP") && currentMapView.tileDefCount == 1;
     };
 
     const std::vector<Loader> loaders{
@@ -201,22 +202,22 @@ TEST_F(HostileNames, AreRefusedLikeAMissingFileByEveryLoader)
          }},
         {"map tileset", "DATA", ".TSET", tileset,
          [&](const std::string& name) {
-             return mapNaming([&](MapFile& m) { m.tilesetName = name; }) && currentMap.tileDefCount == 1;
+             return mapNaming([&](MapFile& m) { m.tilesetName = name; }) && currentMapView.tileDefCount == 1;
          }},
         {"map backdrop", "BITMAP/BG", ".BMP", bmp,
          [&](const std::string& name) {
              mapNaming([&](MapFile& m) { m.backgroundName = name; });
-             return getpixel(currentMap.background, 0, 0) == makecol(0, 0, 255);
+             return getpixel(currentMapView.background, 0, 0) == makecol(0, 0, 255);
          }},
         {"tileset picture", "", ".BMP", bmp,
          [&](const std::string& name) {
              return tilesetNaming([&](TilesetEntry& e) { e.bitmapPath = name; }) &&
-                    currentMap.tileDefs[0].bitmap != nullptr;
+                    currentMapView.tileDefs[0].bitmap != nullptr;
          }},
         {"tileset animation", "", ".ANM", kAnimation,
          [&](const std::string& name) {
              return tilesetNaming([&](TilesetEntry& e) { e.animationPath = name; }) &&
-                    currentMap.tileDefs[0].anims.loaded;
+                    currentMapView.tileDefs[0].anims.loaded;
          }},
     };
 
@@ -264,8 +265,8 @@ TEST_F(HostileNames, TheGamesOwnFoldersMayBeLinksToAnywhere)
     EXPECT_TRUE(loadStageSet("S.STG"));
     EXPECT_STREQ(mapNames[0], "Basic");
     ASSERT_TRUE(loadMap("GOOD.MAP"));
-    EXPECT_EQ(currentMap.tileDefCount, 1);
-    EXPECT_EQ(getpixel(currentMap.background, 0, 0), makecol(0, 0, 255));
+    EXPECT_EQ(currentMapView.tileDefCount, 1);
+    EXPECT_EQ(getpixel(currentMapView.background, 0, 0), makecol(0, 0, 255));
     AnimationList cups;
     EXPECT_TRUE(cups.loadAnimation("DATA\\CUP.ANM"));
     cups.freeAnimationList();

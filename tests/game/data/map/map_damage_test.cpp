@@ -4,6 +4,7 @@
 
 #include "common/encoding.h"
 #include "data/map.h"
+#include "data/map_view.h"
 
 #include <climits>
 #include <functional>
@@ -129,16 +130,16 @@ TEST_F(MapTest, DamagedMapsGiveADefinedResult)
         {"names longer than their fields", writeMapFile(longName), true,
          [] {
              EXPECT_EQ(std::string(currentMap.mapName), std::string(39, 'N'));
-             EXPECT_EQ(std::string(currentMap.songName), std::string(39, 'S'));
-             EXPECT_EQ(std::string(currentMap.tilesetName), std::string(39, 'X'));
+             EXPECT_EQ(std::string(currentMapView.songName), std::string(39, 'S'));
+             EXPECT_EQ(std::string(currentMapView.tilesetName), std::string(39, 'X'));
          }},
         {"width 0", withSize(0, 15), false, {}},
         {"negative height", withSize(20, -3), false, {}},
         {"width beyond any tool", withSize(40000, 15), false, {}},
         {"wider than the editor makes", withSize(2048, 15), false, {}},
         {"taller than the editor makes", withSize(20, 2048), false, {}},
-        {"largest size", withSize(2047, 2047), true, [] { EXPECT_EQ(currentMap.background->w, 2047 * 16); }},
-        {"smallest size", withSize(1, 1), true, [] { EXPECT_EQ(currentMap.background->w, 16); }},
+        {"largest size", withSize(2047, 2047), true, [] { EXPECT_EQ(currentMapView.background->w, 2047 * 16); }},
+        {"smallest size", withSize(1, 1), true, [] { EXPECT_EQ(currentMapView.background->w, 16); }},
     };
 
     for (const auto& c : cases) {
@@ -170,7 +171,7 @@ TEST_F(MapTest, DamagedTilesetsAreTreatedAsMissing)
     writeTileset("T.TSET", basicTileset());
     writeMap("A.MAP", basicMap());
     ASSERT_TRUE(loadMap("A.MAP"));
-    const TileDef* kept = currentMap.tileDefs.get();
+    const TileDef* kept = currentMapView.tileDefs.get();
 
     const Bytes good = writeTilesetFile({{{"X.BMP", "", 16, 16}, {"Y.BMP", "", 8, 8}}});
     const Bytes cases[] = {patched(good, 0, INT32_MAX), patched(good, 0, 3),        patched(good, 0, -4),
@@ -181,15 +182,15 @@ TEST_F(MapTest, DamagedTilesetsAreTreatedAsMissing)
         EXPECT_FALSE(loadTileDefs("T.TSET"));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].first, "LOAD TILESET ERROR");
-        EXPECT_EQ(currentMap.tileDefs.get(), kept);
-        EXPECT_EQ(currentMap.tileDefCount, 1);
+        EXPECT_EQ(currentMapView.tileDefs.get(), kept);
+        EXPECT_EQ(currentMapView.tileDefCount, 1);
         EXPECT_EQ(logger.indent, 0);
     }
 
     // A count of 0 reads an empty tileset: every tile then stands without its entry.
     writeData("T.TSET", patched(good, 0, 0));
     EXPECT_TRUE(loadTileDefs("T.TSET"));
-    EXPECT_EQ(currentMap.tileDefCount, 0);
+    EXPECT_EQ(currentMapView.tileDefCount, 0);
 }
 
 TEST_F(MapTest, TilesWithoutAnyTilesetStandAlone)

@@ -2,6 +2,7 @@
 
 #include "common/encoding.h"
 #include "data/map.h"
+#include "data/map_view.h"
 #include "platform/video.h"
 #include "resources/game_graphics.h"
 #include "resources/sound.h"
@@ -56,7 +57,7 @@ TEST_F(MapTest, TilesAndBonusesTakeTheirWorldPositionsAndEnemiesTheirRecords)
     EXPECT_EQ(t.flag2, -48.0f);
     EXPECT_EQ(t.flag3, 7.0f);
     EXPECT_EQ(t.anim.list(), &defaultAnim);
-    EXPECT_EQ(bindingOf(t.anim).sheet, currentMap.tileDefs[0].bitmap);
+    EXPECT_EQ(bindingOf(t.anim).sheet, currentMapView.tileDefs[0].bitmap);
     for (int i : {1, 2}) {
         EXPECT_FALSE(currentMap.mapTiles[i].body.enabled) << i;
         EXPECT_FALSE(currentMap.mapTiles[i].top.enabled) << i;
@@ -85,7 +86,7 @@ TEST_F(MapTest, TilesAndBonusesTakeTheirWorldPositionsAndEnemiesTheirRecords)
     EXPECT_EQ(currentMap.enemyRecords, m.enemies);
 
     EXPECT_STREQ(currentMap.mapName, "Basic");
-    EXPECT_STREQ(currentMap.songName, "CAVE.IT");
+    EXPECT_STREQ(currentMapView.songName, "CAVE.IT");
     EXPECT_EQ(currentMap.startX, 32);
     EXPECT_EQ(currentMap.startY, 48);
     EXPECT_EQ(currentMap.gravity, 0.4f);
@@ -147,8 +148,8 @@ TEST_F(MapTest, MagicInAnyCaseLoadsAndAnotherMagicChangesNothing)
     ASSERT_TRUE(loadMap("first.map"));
 
     const Tile* tiles = currentMap.mapTiles.get();
-    const TileDef* defs = currentMap.tileDefs.get();
-    BITMAP* background = currentMap.background;
+    const TileDef* defs = currentMapView.tileDefs.get();
+    BITMAP* background = currentMapView.background;
 
     MapFile other = basicMap();
     other.mapName = "Other";
@@ -160,8 +161,8 @@ TEST_F(MapTest, MagicInAnyCaseLoadsAndAnotherMagicChangesNothing)
     EXPECT_STREQ(currentMap.mapName, "Basic");
     EXPECT_EQ(currentMap.mapTiles.get(), tiles);
     EXPECT_EQ(currentMap.enemyRecords, first.enemies);
-    EXPECT_EQ(currentMap.tileDefs.get(), defs);
-    EXPECT_EQ(currentMap.background, background);
+    EXPECT_EQ(currentMapView.tileDefs.get(), defs);
+    EXPECT_EQ(currentMapView.background, background);
     EXPECT_EQ(currentMap.bonusCount, 1);
 
     boxes.clear();
@@ -178,7 +179,7 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
     first.enemies = {EnemyRecord{}};
     writeMap("FIRST.MAP", first);
     ASSERT_TRUE(loadMap("FIRST.MAP"));
-    const TileDef* firstDefs = currentMap.tileDefs.get();
+    const TileDef* firstDefs = currentMapView.tileDefs.get();
 
     MapFile second = basicMap();
     second.mapName = "Second";
@@ -191,10 +192,10 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
     ASSERT_TRUE(loadMap("SECOND.MAP"));
 
     EXPECT_THAT(boxes, ElementsAre(Pair("LOAD TILESET ERROR", "Unable to load TILESET: MISSING.TSET")));
-    EXPECT_EQ(currentMap.tileDefs.get(), firstDefs);
-    EXPECT_EQ(currentMap.tileDefCount, 1);
+    EXPECT_EQ(currentMapView.tileDefs.get(), firstDefs);
+    EXPECT_EQ(currentMapView.tileDefCount, 1);
     EXPECT_STREQ(currentMap.mapName, "Second");
-    EXPECT_STREQ(currentMap.tilesetName, "MISSING.TSET");
+    EXPECT_STREQ(currentMapView.tilesetName, "MISSING.TSET");
     EXPECT_EQ(currentMap.width, 20);
     EXPECT_EQ(currentMap.startX, 99);
     EXPECT_EQ(currentMap.timeLimit, 150);
@@ -204,7 +205,7 @@ TEST_F(MapTest, SecondLoadReplacesEverythingButAnUnreadableTileset)
     EXPECT_EQ(currentMap.bonusCount, 0);
     EXPECT_EQ(currentMap.bonuses, nullptr);
     EXPECT_TRUE(currentMap.enemyRecords.empty());
-    EXPECT_EQ(currentMap.background->w, 320);
+    EXPECT_EQ(currentMapView.background->w, 320);
 }
 
 TEST_F(MapTest, StageSongIsLoadedUnlessOneIsPlaying)
@@ -221,15 +222,15 @@ TEST_F(MapTest, StageSongIsLoadedUnlessOneIsPlaying)
     };
     EXPECT_THAT(songsLoaded(), ElementsAre("loadSong MUSIC\\CAVE.IT"));
 
-    currentMap.stageSong.playSong();
+    currentMapView.stageSong.playSong();
     MapFile other = basicMap();
     other.songName = "ICE.IT";
     writeMap("B.MAP", other);
     ASSERT_TRUE(loadMap("B.MAP"));
     EXPECT_THAT(songsLoaded(), ElementsAre("loadSong MUSIC\\CAVE.IT"));
-    EXPECT_TRUE(currentMap.stageSong.playing);
-    EXPECT_STREQ(currentMap.songName, "ICE.IT");
-    currentMap.stageSong.freeSong();
+    EXPECT_TRUE(currentMapView.stageSong.playing);
+    EXPECT_STREQ(currentMapView.songName, "ICE.IT");
+    currentMapView.stageSong.freeSong();
 }
 
 TEST_F(MapTest, TileDefinitionsComeFromTheTileset)
@@ -243,11 +244,11 @@ TEST_F(MapTest, TileDefinitionsComeFromTheTileset)
     writeMap("A.MAP", m);
     ASSERT_TRUE(loadMap("A.MAP"));
 
-    ASSERT_EQ(currentMap.tileDefCount, 2);
-    const TileDef& big = currentMap.tileDefs[0];
+    ASSERT_EQ(currentMapView.tileDefCount, 2);
+    const TileDef& big = currentMapView.tileDefs[0];
     ASSERT_NE(big.bitmap, nullptr);
     EXPECT_EQ(big.bitmap->w, 64);
-    EXPECT_EQ(currentMap.tileDefs[1].bitmap, nullptr);
+    EXPECT_EQ(currentMapView.tileDefs[1].bitmap, nullptr);
     const Tile& t = currentMap.mapTiles[0];
     expectBox(t.body, 16, 33, 32, 31, true);
     expectBox(t.top, 16, 32, 32, 1, true);
@@ -281,7 +282,7 @@ TEST_F(MapTest, BackgroundRepeatsThePictureAlongTheMap)
         m.width = c.cells;
         writeMap("A.MAP", m);
         ASSERT_TRUE(loadMap("A.MAP"));
-        BITMAP* strip = currentMap.background;
+        BITMAP* strip = currentMapView.background;
         ASSERT_NE(strip, nullptr);
         EXPECT_EQ(strip->w, c.pixels) << c.cells;
         EXPECT_EQ(strip->h, 240);
@@ -297,7 +298,7 @@ TEST_F(MapTest, MissingBackgroundLeavesABlackStrip)
     writeTileset("T.TSET", basicTileset());
     writeMap("A.MAP", basicMap());
     ASSERT_TRUE(loadMap("A.MAP"));
-    BITMAP* strip = currentMap.background;
+    BITMAP* strip = currentMapView.background;
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->w, 640);
     const int black = makecol(0, 0, 0);
@@ -335,11 +336,11 @@ TEST_F(MapTest, FreeMapReleasesEverythingWithItsLogLines)
     freeMap();
     EXPECT_THAT(logLines(), ElementsAre("Deleting TILEOBJECT 0", "Deleting TILEOBJECT 1", "Deleting BLOCKDATA",
                                         "Deleting BONUS", "Deleting ENEMY", "Deleting BITMAP", "Deleting Map"));
-    EXPECT_EQ(currentMap.tileDefs, nullptr);
+    EXPECT_EQ(currentMapView.tileDefs, nullptr);
     EXPECT_EQ(currentMap.mapTiles, nullptr);
     EXPECT_EQ(currentMap.bonuses, nullptr);
     EXPECT_TRUE(currentMap.enemyRecords.empty());
-    EXPECT_EQ(currentMap.background, nullptr);
+    EXPECT_EQ(currentMapView.background, nullptr);
     EXPECT_EQ(gold2Bitmap, nullptr);
     EXPECT_EQ(enemy1Bitmap, nullptr);
 }
@@ -385,8 +386,8 @@ TEST_F(MapTest, TileAnimationsAreReadFromTheirPathAsWritten)
     writeMap("A.MAP", m);
     ASSERT_TRUE(loadMap("A.MAP"));
 
-    EXPECT_TRUE(currentMap.tileDefs[0].anims.loaded);
-    EXPECT_EQ(currentMap.mapTiles[0].anim.list(), &currentMap.tileDefs[0].anims);
+    EXPECT_TRUE(currentMapView.tileDefs[0].anims.loaded);
+    EXPECT_EQ(currentMap.mapTiles[0].anim.list(), &currentMapView.tileDefs[0].anims);
     EXPECT_EQ(currentMap.mapTiles[1].anim.list(), &defaultAnim);
     EXPECT_EQ(currentMap.mapTiles[2].anim.list(), &defaultAnim);
     EXPECT_THAT(boxes, ElementsAre(Pair("Error", "Unable to load ANIMATIONFILE: ANIM\\NONE.ANM")));

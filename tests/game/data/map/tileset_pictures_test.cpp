@@ -10,6 +10,7 @@
 #include "common/bmp_check.h"
 #include "common/picture_budget.h"
 #include "data/map.h"
+#include "data/map_view.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ protected:
         writeTileset("T.TSET", tileset);
         writeMap("A.MAP", map);
     }
-    BITMAP* picture(int entry) const { return currentMap.tileDefs[entry].bitmap; }
+    BITMAP* picture(int entry) const { return currentMapView.tileDefs[entry].bitmap; }
     static long refusals(const std::string& reason)
     {
         const auto log = logLines();
@@ -99,9 +100,9 @@ TEST_F(TilesetPictures, ATinyFileClaimingAHugePictureCostsLittleHoweverOftenItIs
     writeStage(std::vector<std::string>(300, "BITMAP\\HUGE.BMP"));
 
     const ChildEnd end = runWithMemoryLimit(uint64_t(256) << 20, [] {
-        if (!loadMap("A.MAP") || currentMap.tileDefCount != 300)
+        if (!loadMap("A.MAP") || currentMapView.tileDefCount != 300)
             return 1;
-        const TileDef* defs = currentMap.tileDefs.get();
+        const TileDef* defs = currentMapView.tileDefs.get();
         return std::all_of(defs, defs + 300, [](const TileDef& def) { return def.bitmap == nullptr; }) ? 0 : 2;
     });
     EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;

@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "data/map_index.h"
+#include "data/map_view.h"
 #include "data/stage_set.h"
 #include "platform/random_numbers.h"
 #include "platform/video.h"
@@ -19,7 +20,7 @@
 #include "play/headless_play.h"
 #include "play/map_anims.h"
 #include "play/particles.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_enemies.h"
 #include "play/world_drawing.h"
 #include "resources/game_graphics.h"
@@ -35,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
 
 namespace {
 
@@ -44,11 +46,14 @@ public:
     template <typename T>
     void add(const T& value)
     {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "values are hashed field by field");
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
         for (unsigned char b : bytes)
             hash = (hash ^ b) * 1099511628211ull;
     }
+    // A binding's number depends on the addresses of the pictures of the
+    // load it was made for; what it plays is in the rest.
     void add(const AnimPlayer& a)
     {
         add(a.sequence);
@@ -57,60 +62,72 @@ public:
         add(a.running);
         add(a.row);
     }
+    // The grid's answers kept with the object are left out: whole-table
+    // walks keep none.
     void add(const GameObject& o)
     {
         add(o.anim);
-        add(o.x);
-        add(o.y);
-        add(o.falling);
-        add(o.jumping);
-        add(o.onGround);
-        add(o.fallSpeed);
-        add(o.jumpSpeed);
-        add(o.vx);
-        add(o.alive);
+        for (float v : {o.x, o.y, o.fallSpeed, o.jumpSpeed, o.vx})
+            add(v);
+        for (bool b : {o.falling, o.jumping, o.onGround, o.alive})
+            add(b);
         add(o.direction);
         add(o.lastTurnTile);
+    }
+    // What a dead particle last held shows nowhere.
+    void add(const Particle& p)
+    {
+        add(p.alive);
+        if (!p.alive)
+            return;
+        for (float v : {p.x, p.y, p.vx, p.vy, p.ay})
+            add(v);
+        for (uint8_t c : {p.colour.red, p.colour.green, p.colour.blue})
+            add(c);
+        add(p.life);
+    }
+    void add(const Progress& p)
+    {
+        for (int32_t v :
+             {p.stageIndex, p.bonusesTaken, p.lives, p.gold, p.cups, p.secondsLeft, p.stepCounter, p.goldTaken})
+            add(v);
+        add(p.cupFound);
+    }
+    void add(const GameState& g)
+    {
+        for (int32_t v : {g.state, g.counter, g.popupSteps, g.popupX})
+            add(v);
+        add(g.popupY);
+        add(g.hurry);
+        add(g.popupOn);
+    }
+    void add(const PlayControls& c)
+    {
+        add(c.backHeld);
+        add(c.confirmHeld);
+        add(c.notesTimer);
+        add(c.pauseGuard);
+    }
+    template <typename T, std::size_t N>
+    void add(const std::array<T, N>& values)
+    {
+        for (const T& v : values)
+            add(v);
+    }
+    void add(const RandomState& r)
+    {
+        add(r.table);
+        add(r.front);
+        add(r.rear);
     }
     uint64_t hash = 14695981039346656037ull;
 };
 
-// Everything a step can change.
+// Everything a step can change: the state of play, and the random numbers.
 uint64_t playStateHash()
 {
     StateHash h;
-    h.add(static_cast<const GameObject&>(ball));
-    for (int32_t i = 0; i < mapEnemyCount; ++i)
-        h.add(static_cast<const GameObject&>(mapEnemies[i]));
-    for (int32_t i = 0; i < currentMap.mapTileCount; ++i)
-        h.add(shownTileAnim(currentMap, i));
-    for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
-        h.add(currentMap.bonuses[i].alive);
-        h.add(shownBonusAnim(currentMap, i));
-    }
-    for (const Particle& p : particles) {
-        h.add(p.alive);
-        if (p.alive) {
-            h.add(p.x);
-            h.add(p.y);
-            h.add(p.vx);
-            h.add(p.vy);
-            h.add(p.ay);
-            h.add(p.colour);
-            h.add(p.life);
-        }
-    }
-    h.add(progress);
-    h.add(gameState.state);
-    h.add(gameState.counter);
-    h.add(gameState.hurry);
-    h.add(gameState.popupOn);
-    h.add(gameState.popupSteps);
-    h.add(currentMap.camX);
-    h.add(currentMap.camY);
-    h.add(stageClear);
-    h.add(quitRequested);
-    h.add(inputIndex);
+    forEachPlayPart(currentPlay, [&h](const char*, const auto& part) { h.add(part); });
     h.add(randomState);
     return h.hash;
 }
@@ -164,14 +181,14 @@ struct Reached {
 
     void afterStep(const Ball& before, AttemptEnd end)
     {
-        jumps += !before.jumping && ball.jumping;
-        deaths += before.alive && !ball.alive;
-        teleports +=
-            ball.alive && before.alive && (std::abs(ball.x - before.x) > 32 || std::abs(ball.y - before.y) > 40);
+        jumps += !before.jumping && currentPlay.ball.jumping;
+        deaths += before.alive && !currentPlay.ball.alive;
+        teleports += currentPlay.ball.alive && before.alive &&
+                     (std::abs(currentPlay.ball.x - before.x) > 32 || std::abs(currentPlay.ball.y - before.y) > 40);
         clears += end == AttemptEnd::cleared;
-        for (int32_t i = 0; i < mapEnemyCount; ++i)
-            enemyHits +=
-                mapEnemies[i].anim.sequence == 1 && mapEnemies[i].anim.frame == 0 && mapEnemies[i].anim.ticksLeft > 0;
+        for (int32_t i = 0; i < int32_t(currentPlay.mapEnemies.size()); ++i)
+            enemyHits += currentPlay.mapEnemies[i].anim.sequence == 1 && currentPlay.mapEnemies[i].anim.frame == 0 &&
+                         currentPlay.mapEnemies[i].anim.ticksLeft > 0;
     }
 };
 
@@ -209,18 +226,18 @@ protected:
         std::vector<uint64_t> hashes;
         hashes.reserve(std::size_t(steps));
         // Nothing is left over from the run before.
-        ball = Ball();
-        progress = Progress{};
-        gameState = GameState{};
-        currentMap.camX = currentMap.camY = 0;
+        currentPlay.ball = Ball();
+        currentPlay.progress = Progress{};
+        currentPlay.gameState = GameState{};
+        currentPlay.camX = currentPlay.camY = 0;
         EXPECT_TRUE(startAttempt(mapFile)) << mapFile;
         for (int32_t i = 0; i < steps; ++i) {
-            const Ball before = ball;
+            const Ball before = currentPlay.ball;
             const AttemptResult result = stepAttempt(steering.next());
             hashes.push_back(playStateHash());
             // What the world looks like now and then: the tiles shown, and how.
             if (i % 8 == 0) {
-                drawWorld(currentMap);
+                drawWorld(currentPlay, currentMap, currentMapView);
                 hashes.push_back(screenHash());
             }
             reached.afterStep(before, result.end);
@@ -354,11 +371,11 @@ TEST_F(IndexedPlay, ARestoredSnapshotShowsTheTilesAsTheyWere)
     const auto shownAnims = [] {
         std::vector<std::array<int32_t, 4>> shown;
         for (int32_t i = 0; i < currentMap.mapTileCount; ++i) {
-            const AnimPlayer a = shownTileAnim(currentMap, i);
+            const AnimPlayer a = shownTileAnim(currentPlay, i);
             shown.push_back({a.sequence, a.frame, a.ticksLeft, a.running});
         }
         for (int32_t i = 0; i < currentMap.bonusCount; ++i) {
-            const AnimPlayer a = shownBonusAnim(currentMap, i);
+            const AnimPlayer a = shownBonusAnim(currentPlay, i);
             shown.push_back({a.sequence, a.frame, a.ticksLeft, a.running});
         }
         return shown;

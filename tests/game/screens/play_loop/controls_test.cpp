@@ -4,13 +4,16 @@
 #include "support/game/loop_fixture.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "play/ball.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 #include "screens/play_loop.h"
 
 #include <allegro.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +24,7 @@ protected:
         writeStages({{"A.MAP", map}});
         loadSet("TEST.STG", {{"Start", {"A.MAP"}}});
         ASSERT_TRUE(startGame(0));
-        song = currentMap.stageSong.handle;
+        song = currentMapView.stageSong.handle;
     }
 
     // Answers the exit question: the list starts on "No!" and takes a
@@ -46,9 +49,9 @@ TEST_F(ControlsTest, SpacePausesUntilANewPressAndCannotPauseAgainForASecond)
     std::vector<int> pauseStarts;
     bool wasPaused = false;
     controls = [&](InputSnapshot&) {
-        if (currentMap.stageSong.paused && !wasPaused)
+        if (currentMapView.stageSong.paused && !wasPaused)
             pauseStarts.push_back(polls);
-        wasPaused = currentMap.stageSong.paused;
+        wasPaused = currentMapView.stageSong.paused;
     };
     step({}, 5);
     step({KEY_SPACE});
@@ -65,13 +68,13 @@ TEST_F(ControlsTest, SpacePausesUntilANewPressAndCannotPauseAgainForASecond)
     EXPECT_EQ(runGame(), kPlayEnded);
 
     EXPECT_EQ(pauseStarts, (std::vector<int>{7, 70}));
-    EXPECT_FALSE(currentMap.freeLook);
+    EXPECT_FALSE(currentPlay.freeLook);
     EXPECT_EQ(countCalls("playSample " + std::to_string(kStartSound)), 2);
     EXPECT_EQ(countCalls(songCall("setSongPaused", song, "1")), 2);
     EXPECT_EQ(countCalls(songCall("setSongPaused", song, "0")), 2);
     // The clock stood still while paused: 66 steps of play.
-    EXPECT_EQ(progress.secondsLeft, 89);
-    EXPECT_EQ(progress.stepCounter, 6);
+    EXPECT_EQ(currentPlay.progress.secondsLeft, 89);
+    EXPECT_EQ(currentPlay.progress.stepCounter, 6);
     EXPECT_EQ(countCalls(songCall("freeSong", song)), 1);
 }
 
@@ -79,8 +82,8 @@ TEST_F(ControlsTest, SpaceDoesNotPauseARecordingOrAPlayback)
 {
     for (int32_t mode : {INPUT_RECORD, INPUT_PLAYBACK}) {
         SCOPED_TRACE(mode);
-        trainingMode = true;
-        inputMode = mode;
+        currentPlay.trainingMode = true;
+        currentPlay.inputMode = mode;
         startOn(floorMap("Alpha"));
         step({KEY_SPACE}, 3);
         // In training back ends the attempt without a question.
@@ -103,7 +106,7 @@ TEST_F(ControlsTest, NoToTheExitQuestionEndsFreeLookWhateverTheAnsweringPressLas
         polls = 0;
         startOn(floorMap("Alpha"));
         std::vector<bool> freeLook;
-        controls = [&](InputSnapshot&) { freeLook.push_back(currentMap.freeLook); };
+        controls = [&](InputSnapshot&) { freeLook.push_back(currentPlay.freeLook); };
         // Confirm starts held: it toggles free look only after a release.
         step({KEY_ENTER});
         step();
@@ -134,14 +137,18 @@ TEST_F(ControlsTest, HoldingConfirmPansAFreeCameraAndOtherwiseTheViewStaysOnTheB
 {
     pomrel::MapFile wide = floorMap("Alpha");
     wide.width = 40;
+    for (int32_t c = 20; c < 40; ++c)
+        wide.tiles.push_back(tileAt(c, kFloorRow));
     wide.startX = 400;
     startOn(wide);
-    trainingMode = true;
+    currentPlay.trainingMode = true;
     std::vector<int32_t> camX;
     std::vector<float> ballX;
+    std::vector<bool> ballAlive;
     controls = [&](InputSnapshot&) {
-        camX.push_back(currentMap.camX);
-        ballX.push_back(ball.x);
+        camX.push_back(currentPlay.camX);
+        ballX.push_back(currentPlay.ball.x);
+        ballAlive.push_back(currentPlay.ball.alive);
     };
     // Without free look the view follows the ball while confirm is held.
     step({KEY_ENTER, KEY_RIGHT}, 3);
@@ -170,13 +177,15 @@ TEST_F(ControlsTest, HoldingConfirmPansAFreeCameraAndOtherwiseTheViewStaysOnTheB
     EXPECT_EQ(camX[59], 314);
     EXPECT_EQ(camX[60], 314);
     EXPECT_EQ(camX[61], 240);
-    // The arrows moved the camera, not the ball.
+    // The arrows moved the camera, not the ball, which rests on the floor
+    // all along and could have rolled.
     EXPECT_EQ(ballX[61], 400.0f);
+    EXPECT_TRUE(std::all_of(ballAlive.begin(), ballAlive.end(), [](bool alive) { return alive; }));
 }
 
 TEST_F(ControlsTest, TrainingRecordsTheSteeringThatAPlaybackRepeats)
 {
-    trainingMode = true;
+    currentPlay.trainingMode = true;
     startOn(floorMap("Alpha"));
     // The record action asks for a recording at once.
     step({KEY_RIGHT}, 10);
@@ -187,9 +196,9 @@ TEST_F(ControlsTest, TrainingRecordsTheSteeringThatAPlaybackRepeats)
     EXPECT_EQ(countCalls(songCall("freeSong", song)), 0);
 
     // Recording: a record request counts only after 30 steps.
-    inputMode = INPUT_RECORD;
-    recordDelay = 30;
-    ASSERT_TRUE(startStage());
+    currentPlay.inputMode = INPUT_RECORD;
+    currentPlay.recordDelay = 30;
+    ASSERT_TRUE(startStage(currentPlay));
     EXPECT_EQ(countCalls("playSample " + std::to_string(kStartSound)), 1);
     step({KEY_RIGHT}, 20);
     step({KEY_LEFT}, 5);
@@ -197,24 +206,24 @@ TEST_F(ControlsTest, TrainingRecordsTheSteeringThatAPlaybackRepeats)
     step({KEY_RIGHT, KEY_ENTER}, 3);
     step({KEY_ESC});
     EXPECT_EQ(runGame(), kPlayEnded);
-    const float recordedX = ball.x;
+    const float recordedX = currentPlay.ball.x;
     std::vector<uint8_t> expected(20, STEER_RIGHT);
     expected.insert(expected.end(), 5, STEER_LEFT);
     // Nothing while confirm is down.
     expected.insert(expected.end(), 5, STEER_NONE);
-    EXPECT_EQ(std::vector<uint8_t>(inputRecord, inputRecord + 30), expected);
+    EXPECT_EQ(std::vector<uint8_t>(currentPlay.inputRecord.begin(), currentPlay.inputRecord.begin() + 30), expected);
 
     // Playback steers from the record, whatever is pressed; F1 and F4 set
     // the speed, and the loop leaves at 60 steps a second.
-    inputMode = INPUT_PLAYBACK;
+    currentPlay.inputMode = INPUT_PLAYBACK;
     timerRates.clear();
-    ASSERT_TRUE(startStage());
+    ASSERT_TRUE(startStage(currentPlay));
     step({KEY_F1, KEY_LEFT});
     step({KEY_F4});
     step({}, 27);
     step({KEY_ESC});
     EXPECT_EQ(runGame(), kPlayEnded);
-    EXPECT_EQ(ball.x, recordedX);
+    EXPECT_EQ(currentPlay.ball.x, recordedX);
     EXPECT_EQ(timerRates, (std::vector<int>{15, 90, 60}));
 }
 

@@ -5,10 +5,11 @@
 #include "support/game/loop_fixture.h"
 
 #include "data/map.h"
+#include "data/map_view.h"
 #include "data/statistics.h"
 #include "play/ball.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "screens/play_loop.h"
 
 #include <allegro.h>
@@ -28,6 +29,7 @@ protected:
         int32_t secondsLeft;
         float ballX;
         bool goldStillThere;
+        bool freeLook;
     };
 
     // Watches for the ball coming back after a death, pressing what `press`
@@ -36,17 +38,19 @@ protected:
     {
         controls = [this, press](InputSnapshot& s) {
             press(s);
-            if (!ball.alive) {
+            if (!currentPlay.ball.alive) {
                 if (firstDeathPoll == 0)
                     firstDeathPoll = polls;
                 dead = true;
-                secondsWhileDead.push_back(progress.secondsLeft);
+                secondsWhileDead.push_back(currentPlay.progress.secondsLeft);
                 return;
             }
             if (dead) {
                 dead = false;
-                lifeStarts.push_back({progress.lives, progress.goldTaken, progress.bonusesTaken, progress.secondsLeft,
-                                      ball.x, currentMap.bonuses && currentMap.bonuses[0].alive});
+                lifeStarts.push_back(
+                    {currentPlay.progress.lives, currentPlay.progress.goldTaken, currentPlay.progress.bonusesTaken,
+                     currentPlay.progress.secondsLeft, currentPlay.ball.x,
+                     !currentPlay.bonusesAlive.empty() && currentPlay.bonusesAlive[0] != 0, currentPlay.freeLook});
             }
         };
     }
@@ -75,8 +79,8 @@ TEST_F(DeathsTest, ALostBallRestartsTheStageWithItsPickUpsTakenUntilTheGameIsOve
         EXPECT_EQ(lifeStarts[i].ballX, float(kStartX));
         EXPECT_FALSE(lifeStarts[i].goldStillThere);
     }
-    EXPECT_EQ(progress.lives, 0);
-    EXPECT_EQ(gameState.state, STATE_GAME_OVER);
+    EXPECT_EQ(currentPlay.progress.lives, 0);
+    EXPECT_EQ(currentPlay.gameState.state, STATE_GAME_OVER);
     EXPECT_EQ(stats.ballsLost, 3);
     EXPECT_EQ(stats.deaths[deathsByOther], 3);
     EXPECT_EQ(stats.gamesCleared, 0);
@@ -90,14 +94,14 @@ TEST_F(DeathsTest, TheClockRunsOutAfterItsSecondsWithTheSongHurriedForTheLastTen
 {
     writeStages({{"A.MAP", floorMap("Alpha")}});
     loadSet("TEST.STG", {{"Start", {"A.MAP"}}});
-    trainingMode = true;
+    currentPlay.trainingMode = true;
     ASSERT_TRUE(startGame(0));
-    const SongHandle song = currentMap.stageSong.handle;
+    const SongHandle song = currentMapView.stageSong.handle;
     std::vector<int32_t> hurriedAt;
     // Training: back ends the attempt, once the ball is back.
     watchLives([&](InputSnapshot& s) {
-        if (gameState.hurry && hurriedAt.empty())
-            hurriedAt.push_back(progress.secondsLeft);
+        if (currentPlay.gameState.hurry && hurriedAt.empty())
+            hurriedAt.push_back(currentPlay.progress.secondsLeft);
         s.keys[KEY_ESC] = !lifeStarts.empty();
     });
     EXPECT_EQ(runGame(), kPlayEnded);
@@ -105,13 +109,14 @@ TEST_F(DeathsTest, TheClockRunsOutAfterItsSecondsWithTheSongHurriedForTheLastTen
     EXPECT_EQ(firstDeathPoll, 5401);
     EXPECT_EQ(hurriedAt, std::vector<int32_t>{10});
     // Stopped while the ball was dying: 100 steps, the first of them the
-    // step in which it died, then the 22 steps of the fade to black.
-    EXPECT_EQ(secondsWhileDead.size(), 99u + 22u);
+    // step in which it died. The fades that follow show the world as it was
+    // then, while play has started the ball again.
+    EXPECT_EQ(secondsWhileDead.size(), 99u);
     EXPECT_TRUE(std::all_of(secondsWhileDead.begin(), secondsWhileDead.end(), [](int32_t s) { return s == 0; }));
     ASSERT_EQ(lifeStarts.size(), 1u);
     EXPECT_EQ(lifeStarts[0].secondsLeft, 90);
     EXPECT_EQ(lifeStarts[0].lives, 99);
-    EXPECT_FALSE(gameState.hurry);
+    EXPECT_FALSE(currentPlay.gameState.hurry);
 
     const auto& calls = library.calls;
     const auto hurry = std::find(calls.begin(), calls.end(), songCall("setSongSpeed", song, "1.3"));
@@ -123,6 +128,7 @@ TEST_F(DeathsTest, TheClockRunsOutAfterItsSecondsWithTheSongHurriedForTheLastTen
     EXPECT_EQ(stats.playSeconds, 30);
 }
 
+// Free look, turned on while the ball falls, is off again in the new life.
 TEST_F(DeathsTest, ABallBelowTheMapDiesOnce)
 {
     // No floor under the start: the ball drops out of the map.
@@ -130,12 +136,20 @@ TEST_F(DeathsTest, ABallBelowTheMapDiesOnce)
     open.tiles.clear();
     writeStages({{"A.MAP", open}});
     loadSet("TEST.STG", {{"Start", {"A.MAP"}}});
-    trainingMode = true;
+    currentPlay.trainingMode = true;
     ASSERT_TRUE(startGame(0));
-    watchLives([this](InputSnapshot& s) { s.keys[KEY_ESC] = !lifeStarts.empty(); });
+    bool freeLookSeen = false;
+    // Confirm starts held: released first, then pressed.
+    watchLives([&](InputSnapshot& s) {
+        s.keys[KEY_ENTER] = polls == 3;
+        freeLookSeen = freeLookSeen || currentPlay.freeLook;
+        s.keys[KEY_ESC] = !lifeStarts.empty();
+    });
     EXPECT_EQ(runGame(), kPlayEnded);
 
+    EXPECT_TRUE(freeLookSeen);
     ASSERT_EQ(lifeStarts.size(), 1u);
+    EXPECT_FALSE(lifeStarts[0].freeLook);
     EXPECT_EQ(stats.ballsLost, 1);
     EXPECT_EQ(stats.deaths[deathsByOther], 1);
 }

@@ -1,6 +1,7 @@
 #include "demo_fixture.h"
 #include "support/platform/input_script.h"
 
+#include "play/play_state.h"
 #include "screens/demo_list.h"
 
 #include <filesystem>
@@ -97,7 +98,7 @@ TEST_F(DemoList, ConfirmLoadsTheDemoForPlayback)
     demo.inputRecord[0] = 2;
     demo.inputRecord[9000] = 1;
     writeDemo("RUN.PDM", demo);
-    inputMode = INPUT_RECORD;
+    currentPlay.inputMode = INPUT_RECORD;
 
     InputScript script;
     script.step();
@@ -106,14 +107,14 @@ TEST_F(DemoList, ConfirmLoadsTheDemoForPlayback)
     script.step({{KEY_ESC}});
     runList();
 
-    EXPECT_TRUE(trainingMode);
-    EXPECT_EQ(inputMode, INPUT_PLAYBACK);
+    EXPECT_TRUE(currentPlay.trainingMode);
+    EXPECT_EQ(currentPlay.inputMode, INPUT_PLAYBACK);
     EXPECT_STREQ(playbackName, "RUN.PDM");
     EXPECT_STREQ(currentMapFile, "CLIFFS.MAP");
     EXPECT_STREQ(currentMap.mapName, "Cliffs");
     EXPECT_STREQ(currentMap.timeText, "00:58:33");
-    EXPECT_EQ(inputRecord[0], 2);
-    EXPECT_EQ(inputRecord[9000], 1);
+    EXPECT_EQ(currentPlay.inputRecord[0], 2);
+    EXPECT_EQ(currentPlay.inputRecord[9000], 1);
     const std::vector<std::string> expectedLog = {"--- Demo playback ---", " Loading DEMO: RUN.PDM",
                                                   " Finished loading!"};
     std::vector<std::string> log = logLines();

@@ -1,13 +1,14 @@
 // The extra stage set: copied once, for the first game ever cleared on the
 // default set with every stage's cup taken in that game; a copy that fails is
-// reported, and the reward is given again until the copy is made.
+// reported, and the copy is made at a later clear of the set, without a
+// congratulation that the later game did not earn.
 #include "support/game/loop_fixture.h"
 
 #include "common/encoding.h"
 #include "common/paths.h"
 #include "data/statistics.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "screens/play_loop.h"
 
 #include <write_faults.h>
@@ -103,7 +104,7 @@ protected:
         const int32_t clearedBefore = stats.gamesCleared;
         int rewardPolls = 0;
         controls = [&](InputSnapshot& s) {
-            const bool inReward = progress.stageIndex >= 2 && stats.gamesCleared == clearedBefore;
+            const bool inReward = currentPlay.progress.stageIndex >= 2 && stats.gamesCleared == clearedBefore;
             rewardPolls += inReward ? 1 : 0;
             s.keys[KEY_RIGHT] = true;
             s.keys[KEY_ENTER] = inReward && polls % 2 == 0;
@@ -114,7 +115,7 @@ protected:
     }
 };
 
-TEST_F(ExtraCopyFailure, AFullDiskIsReportedAndTheRewardComesAgainAtTheNextClear)
+TEST_F(ExtraCopyFailure, AFullDiskIsReportedAndTheCopyIsMadeAtTheNextClear)
 {
     writeStages(
         {{"A.MAP", floorMap("Alpha", {exitAt(12)}, {}, {6})}, {"B.MAP", floorMap("Beta", {exitAt(12)}, {}, {6})}});
@@ -132,16 +133,38 @@ TEST_F(ExtraCopyFailure, AFullDiskIsReportedAndTheRewardComesAgainAtTheNextClear
     for (const auto& entry : std::filesystem::directory_iterator("DATA"))
         EXPECT_EQ(entry.path().filename().string().find("extra.stg"), std::string::npos);
 
-    // gamesCleared is no longer 0: the copy still missing earns the reward.
+    // The copy still owed is made at the next clear of the set, without
+    // congratulations: that game was not the first one cleared.
     armWriteFault(WRITE_FAULT_NONE, "");
     boxes.clear();
-    EXPECT_GT(playOneGame(), 0);
+    EXPECT_EQ(playOneGame(), 0);
     EXPECT_EQ(pomrel::readFileBytes(pomrel::resolvePath("DATA\\extra.stg")), kExtraSet);
     EXPECT_EQ(copyFailures(boxes), 0);
 
     // Once made, the copy is not made again.
     EXPECT_EQ(playOneGame(), 0);
     EXPECT_EQ(stats.gamesCleared, 3);
+}
+
+// Reward earned in an earlier run (superBall in stats.dat) whose copy is
+// missing: a later game without a single cup makes the copy and says nothing
+// of cups.
+TEST_F(ExtraCopyFailure, AnOwedCopyIsMadeWithoutCongratulatingAGameThatDidNotEarnIt)
+{
+    writeStages(
+        {{"A.MAP", floorMap("Alpha", {exitAt(12)}, {}, {0})}, {"B.MAP", floorMap("Beta", {exitAt(12)}, {}, {0})}});
+    loadSet("DEFAULT.STG", {{"Only", {"A.MAP", "B.MAP"}}});
+    writeData("pomreldata.dat", kExtraSet);
+    stats.superBall = 1;
+    for (int32_t clearedBefore : {0, 1}) {
+        SCOPED_TRACE(clearedBefore);
+        std::filesystem::remove(pomrel::resolvePath("DATA\\extra.stg"));
+        stats.gamesCleared = clearedBefore;
+        EXPECT_EQ(playOneGame(), 0) << "congratulations shown for a game without cups";
+        EXPECT_EQ(currentPlay.progress.cups, 0);
+        EXPECT_EQ(pomrel::readFileBytes(pomrel::resolvePath("DATA\\extra.stg")), kExtraSet);
+        EXPECT_EQ(copyFailures(boxes), 0);
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "data/unlock_file.h"
 #include "data/unlocked_groups.h"
 #include "play/game_start.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 #include "screens/play_loop.h"
 
@@ -44,10 +44,10 @@ TEST_F(GameTest, AGamePlaysToTheEndOfTheSetAndRecordsWhatWasOpenedAndTaken)
     ASSERT_TRUE(startGame(0));
     EXPECT_EQ(runGame(), kPlayEnded);
 
-    EXPECT_EQ(progress.stageIndex, 3);
-    EXPECT_EQ(progress.lives, 3);
-    EXPECT_EQ(progress.cups, 1);
-    EXPECT_EQ(progress.gold, 1);
+    EXPECT_EQ(currentPlay.progress.stageIndex, 3);
+    EXPECT_EQ(currentPlay.progress.lives, 3);
+    EXPECT_EQ(currentPlay.progress.cups, 1);
+    EXPECT_EQ(currentPlay.progress.gold, 1);
     EXPECT_EQ(stats.gamesCleared, 1);
     EXPECT_EQ(stats.superBall, 0);
     // Per stage open, cup, all gold; then per group open. The second stage
@@ -82,11 +82,11 @@ TEST_F(GameTest, TrainingEndsAtTheFirstClearAndLeavesTheRecordsAlone)
 {
     writeThreeStages();
     holdRight();
-    trainingMode = true;
+    currentPlay.trainingMode = true;
     ASSERT_TRUE(startGame(0));
     EXPECT_EQ(runGame(), kPlayEnded);
     EXPECT_EQ(currentMap.mapName, std::string("Alpha"));
-    EXPECT_EQ(progress.lives, 99);
+    EXPECT_EQ(currentPlay.progress.lives, 99);
     EXPECT_TRUE(unlockNumbers("TEST.STG").empty());
     EXPECT_EQ(stageUnlocked[1], 0);
     EXPECT_EQ(stats.gamesCleared, 0);

@@ -3,6 +3,7 @@
 
 #include "support/write_faults/save_failures.h"
 
+#include "play/play_state.h"
 #include "screens/demo_name_entry.h"
 
 #include <filesystem>
@@ -54,9 +55,9 @@ TEST_F(NameEntry, SavesTheAttemptUnderTheTypedName)
     std::strcpy(currentMapFile, "STAGE03.MAP");
     std::strcpy(currentMap.mapName, "Third");
     std::strcpy(currentMap.timeText, "00:31:16");
-    progress.cups = 1;
-    inputRecord[0] = 1;
-    inputRecord[kInputRecordSize - 1] = 2;
+    currentPlay.progress.cups = 1;
+    currentPlay.inputRecord[0] = 1;
+    currentPlay.inputRecord[kInputRecordSize - 1] = 2;
 
     InputScript script;
     type(script, {KEY_R, KEY_U, KEY_N, KEY_SPACE, KEY_2, KEY_ENTER});
@@ -71,7 +72,8 @@ TEST_F(NameEntry, SavesTheAttemptUnderTheTypedName)
     EXPECT_EQ(saved.demo.mapName, "Third");
     EXPECT_EQ(saved.demo.timeText, "00:31:16");
     EXPECT_EQ(saved.demo.cups, 1);
-    EXPECT_TRUE(std::equal(std::begin(inputRecord), std::end(inputRecord), saved.demo.inputRecord.begin()));
+    EXPECT_TRUE(std::equal(std::begin(currentPlay.inputRecord), std::end(currentPlay.inputRecord),
+                           saved.demo.inputRecord.begin()));
     EXPECT_EQ(soundsOf(SND_LIFE), 1);
     EXPECT_EQ(soundsOf(SND_DIE), 0);
     EXPECT_EQ(stats.demosSaved, 1);
@@ -163,7 +165,7 @@ TEST_F(NameEntry, KeysDownWhenTheScreenOpensActOnlyAfterRelease)
 TEST_F(NameEntry, ASecondDemoOfTheSameNameReplacesTheFirst)
 {
     for (int32_t cups : {4, 9}) {
-        progress.cups = cups;
+        currentPlay.progress.cups = cups;
         InputScript script;
         type(script, {KEY_S, KEY_ENTER});
         saveDemo(0);
@@ -192,12 +194,12 @@ TEST_F(NameEntry, AFileThatCannotBeCreatedIsReported)
 // save fails, and tells of the failure.
 TEST_F(NameEntry, AFailedReplacementKeepsTheOldDemo)
 {
-    progress.cups = 4;
+    currentPlay.progress.cups = 4;
     InputScript first;
     type(first, {KEY_S, KEY_ENTER});
     saveDemo(0);
     const auto old = fileBytes("DEMOS/S.PDM");
-    progress.cups = 9;
+    currentPlay.progress.cups = 9;
     for (const SaveFailure& failure : kSaveFailures) {
         SCOPED_TRACE(failure.name);
         boxes.clear();

@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "data/map.h"
 #include "play/demo_files.h"
-#include "play/play_globals.h"
+#include "play/play_state.h"
 #include "play/stage_start.h"
 #include "screens/demo_list.h"
 #include "screens/play_loop.h"
@@ -26,10 +26,10 @@ protected:
     {
         DemoListPlayback::SetUp();
         std::filesystem::create_directory("DEMOS");
-        // Once the attempt has ended (the loop is leaving), the name entry
-        // gets these keys, one per step, and then nothing.
+        // Once the recorded attempt has ended (the loop is leaving), the name
+        // entry gets these keys, one per step, and then nothing.
         controls = [this](InputSnapshot& s) {
-            if (!quitRequested || inputMode != INPUT_RECORD)
+            if (!recording || !currentPlay.quitRequested)
                 return;
             s = InputSnapshot{};
             if (!nameKeys.empty()) {
@@ -48,15 +48,20 @@ protected:
 
     // Records an attempt at "A.MAP" with the steering of `script` and saves
     // it as "D.PDM".
-    void recordAttempt()
+    // `idleSteps` pass before the name entry while the attempt is already
+    // over (the fade to black after a lost ball).
+    void recordAttempt(int idleSteps = 0)
     {
         std::strcpy(currentMapFile, "A.MAP");
-        trainingMode = true;
-        inputMode = INPUT_RECORD;
-        recordDelay = 30;
-        nameKeys = {-1, KEY_D, -1, KEY_ENTER};
-        ASSERT_TRUE(startStage());
+        currentPlay.trainingMode = true;
+        currentPlay.inputMode = INPUT_RECORD;
+        currentPlay.recordDelay = 30;
+        nameKeys = std::deque<int>(std::size_t(idleSteps), -1);
+        nameKeys.insert(nameKeys.end(), {-1, KEY_D, -1, KEY_ENTER});
+        ASSERT_TRUE(startStage(currentPlay));
+        recording = true;
         EXPECT_EQ(runGame(), kPlayEnded);
+        recording = false;
     }
 
     static pomrel::DemoParse savedDemo(const char* name)
@@ -68,6 +73,7 @@ protected:
     int completeSongs() const { return countCalls(songCall("playSong", SongHandle{kCompleteSong})); }
 
     std::deque<int> nameKeys;
+    bool recording = false;
 };
 
 } // namespace
@@ -114,14 +120,14 @@ TEST_F(WholeAttempt, ALostBallEndsTheRecordingAndItsPlayback)
 {
     writeStages({{"A.MAP", floorMap("Alpha", {deadlyAt(8)})}});
     step({KEY_RIGHT}, 400);
-    recordAttempt();
+    recordAttempt(22);
 
     const pomrel::DemoParse saved = savedDemo("D.PDM");
     ASSERT_EQ(saved.status, pomrel::ParseStatus::ok);
     EXPECT_EQ(saved.demo.outcome, pomrel::kDemoLost);
     EXPECT_EQ(completeSongs(), 0);
     // The clock stands still from the loss on.
-    const int32_t secondsLeft = progress.secondsLeft, stepCounter = progress.stepCounter;
+    const int32_t secondsLeft = currentPlay.progress.secondsLeft, stepCounter = currentPlay.progress.stepCounter;
 
     Menu menu;
     fillDemoList(menu);
@@ -130,7 +136,7 @@ TEST_F(WholeAttempt, ALostBallEndsTheRecordingAndItsPlayback)
 
     playBackFirstDemo();
     EXPECT_EQ(completeSongs(), 0);
-    EXPECT_EQ(inputMode, INPUT_PLAY);
-    EXPECT_EQ(progress.secondsLeft, secondsLeft);
-    EXPECT_EQ(progress.stepCounter, stepCounter);
+    EXPECT_EQ(currentPlay.inputMode, INPUT_PLAY);
+    EXPECT_EQ(currentPlay.progress.secondsLeft, secondsLeft);
+    EXPECT_EQ(currentPlay.progress.stepCounter, stepCounter);
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "data/view.h"
+
+struct World {
+    int width;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "data/gone.h"
+#include "data/world.h"

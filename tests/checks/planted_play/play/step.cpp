@@ -1,0 +1,4 @@
+#include "play/state.h"
+#include "screens/menu.h"
+
+void step() { takeTick(); }
