@@ -31,12 +31,12 @@ bool sizeFits(const MapFile& m)
 
 void log(const std::string& text) { logger.writeLog(text.c_str()); }
 
-void loadBackground(MapView& view, const std::string& backgroundName, int32_t widthCells)
+void loadBackground(MapView& view, const std::string& backgroundName, int32_t widthCells, pomrel::PixelBudget& budget)
 {
     if (view.background)
         destroy_bitmap(view.background);
     log("Loading background: " + backgroundName);
-    BITMAP* picture = loadPicture("BITMAP\\BG\\" + backgroundName);
+    BITMAP* picture = loadPicture("BITMAP\\BG\\" + backgroundName, budget);
     if (!picture)
         log("Couldn't load BACKGROUND!");
     view.background = buildBackgroundStrip(picture, widthCells);
@@ -79,7 +79,7 @@ void placeTile(Map& map, MapView& view, int32_t index, const TileRecord& r, std:
     tile.body = Box{x, wrapped(int64_t(y) + 1), w, wrapped(int64_t(h) - 1), solid};
     tile.top = Box{x, y, w, 1, solid};
 
-    AnimationList* anims = def && def->anims.loaded ? &def->anims : &defaultAnim;
+    AnimationList* anims = def && def->anims && def->anims->loaded ? def->anims.get() : &defaultAnim;
     setAnim(tile.anim, anims, def ? def->bitmap : nullptr, virtualScreen, w, h);
 }
 
@@ -114,13 +114,15 @@ void applyMap(Map& map, MapView& view, const MapFile& m)
     storeText(view.tilesetName, m.tilesetName);
     char backgroundName[80];
     storeText(backgroundName, m.backgroundName);
-    loadTileDefs(view.tilesetName);
+    // The tileset's pictures and the background share one budget.
+    StagePictures pictures;
+    loadTileDefs(view.tilesetName, pictures);
 
     map.width = m.width;
     map.height = m.height;
     map.startX = m.startX;
     map.startY = m.startY;
-    loadBackground(view, backgroundName, map.width);
+    loadBackground(view, backgroundName, map.width, pictures.budget());
     map.timeLimit = timeLimitFor(m.timerChoice);
 
     map.mapTileCount = int32_t(m.tiles.size());

@@ -10,6 +10,8 @@
 
 #include <allegro.h>
 
+#include "common/picture_budget.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -17,8 +19,9 @@
 struct TileDef {
     // Null when the picture did not load: its tiles are then not drawn.
     BITMAP* bitmap = nullptr;
-    // `loaded` tells whether the entry's own animation file was read.
-    AnimationList anims;
+    // Null when the entry names no animation file; else its list, which the
+    // entries naming one file share. `loaded` tells whether the file was read.
+    std::shared_ptr<AnimationList> anims;
     int32_t width = 0;
     int32_t height = 0;
 };
@@ -47,7 +50,13 @@ public:
 
 extern MapView currentMapView;
 
-// Reads "DATA\" + tilesetName into the view's tile definitions. False, with
-// a message box, when the file cannot be opened or read; then the
-// definitions held before stay.
+// The pictures one stage load decodes, with the pixel budget they share: the
+// tileset's and the background's.
+using StagePictures = pomrel::PicturesOfOneLoad<BITMAP*>;
+
+// Reads "DATA\" + tilesetName into the view's tile definitions, the pictures
+// taken from `pictures`. False, with a message box, when the file cannot be
+// opened or read; then the definitions held before stay.
+bool loadTileDefs(const char* tilesetName, StagePictures& pictures);
+// The same as a load of its own.
 bool loadTileDefs(const char* tilesetName);

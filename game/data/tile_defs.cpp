@@ -10,16 +10,33 @@
 #include "platform/log.h"
 #include "platform/message_box.h"
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace {
 
+// A file is known by where it lies, whatever the spelling of its name.
+std::string fileKey(const char* name) { return pomrel::resolveInside(name).value_or(name); }
+
 // Entries that name one file share its picture, decoded once.
-BITMAP* sharedPicture(pomrel::PicturesOfOneLoad<BITMAP*>& pictures, const char* name)
+BITMAP* sharedPicture(StagePictures& pictures, const char* name)
 {
-    return pictures.get(pomrel::resolveInside(name).value_or(name),
-                        [name](pomrel::PixelBudget& budget) { return loadPicture(name, budget); });
+    return pictures.get(fileKey(name), [name](pomrel::PixelBudget& budget) { return loadPicture(name, budget); });
+}
+
+// Entries that name one animation file share its list, read once: a tileset
+// of a few kilobytes can name a large file hundreds of times.
+std::shared_ptr<AnimationList> sharedAnimation(std::map<std::string, std::shared_ptr<AnimationList>>& read,
+                                               const char* name)
+{
+    std::shared_ptr<AnimationList>& list = read[fileKey(name)];
+    if (!list) {
+        list = std::make_shared<AnimationList>();
+        list->loadAnimation(name);
+    }
+    return list;
 }
 
 } // namespace
@@ -37,13 +54,19 @@ void destroyTileDefs(MapView& map, bool logEach)
         if (destroyed.insert(def.bitmap).second)
             destroyPicture(def.bitmap);
         def.bitmap = nullptr;
-        def.anims.freeAnimationList();
+        def.anims.reset();
     }
     map.tileDefs.reset();
     map.tileDefCount = 0;
 }
 
 bool loadTileDefs(const char* tilesetName)
+{
+    StagePictures pictures;
+    return loadTileDefs(tilesetName, pictures);
+}
+
+bool loadTileDefs(const char* tilesetName, StagePictures& pictures)
 {
     const std::string name = tilesetName;
     logger.indentMore();
@@ -65,7 +88,7 @@ bool loadTileDefs(const char* tilesetName)
     const auto& entries = parsed.tileset.entries;
     map.tileDefCount = int32_t(entries.size());
     map.tileDefs = std::make_unique<TileDef[]>(entries.size());
-    pomrel::PicturesOfOneLoad<BITMAP*> pictures;
+    std::map<std::string, std::shared_ptr<AnimationList>> animations;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         TileDef& def = map.tileDefs[i];
         char path[80];
@@ -73,7 +96,7 @@ bool loadTileDefs(const char* tilesetName)
         def.bitmap = sharedPicture(pictures, path);
         storeText(path, entries[i].animationPath);
         if (path[0] != '\0')
-            def.anims.loadAnimation(path);
+            def.anims = sharedAnimation(animations, path);
         def.width = entries[i].width;
         def.height = entries[i].height;
     }

@@ -97,7 +97,7 @@ TEST(StageSets, EveryMapLoadsWithEverythingItNames)
                 ASSERT_NE(d.bitmap, nullptr);
                 EXPECT_EQ(d.bitmap->w % d.width, 0);
                 EXPECT_GE(d.bitmap->h, d.height);
-                EXPECT_EQ(d.anims.loaded, !tileset.tileset.entries[size_t(i)].animationPath.empty());
+                EXPECT_EQ(d.anims && d.anims->loaded, !tileset.tileset.entries[size_t(i)].animationPath.empty());
             }
 
             // A start in free space inside the map.

@@ -217,7 +217,7 @@ TEST_F(HostileNames, AreRefusedLikeAMissingFileByEveryLoader)
         {"tileset animation", "", ".ANM", kAnimation,
          [&](const std::string& name) {
              return tilesetNaming([&](TilesetEntry& e) { e.animationPath = name; }) &&
-                    currentMapView.tileDefs[0].anims.loaded;
+                    currentMapView.tileDefs[0].anims && currentMapView.tileDefs[0].anims->loaded;
          }},
     };
 

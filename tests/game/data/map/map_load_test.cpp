@@ -386,8 +386,9 @@ TEST_F(MapTest, TileAnimationsAreReadFromTheirPathAsWritten)
     writeMap("A.MAP", m);
     ASSERT_TRUE(loadMap("A.MAP"));
 
-    EXPECT_TRUE(currentMapView.tileDefs[0].anims.loaded);
-    EXPECT_EQ(currentMap.mapTiles[0].anim.list(), &currentMapView.tileDefs[0].anims);
+    ASSERT_NE(currentMapView.tileDefs[0].anims, nullptr);
+    EXPECT_TRUE(currentMapView.tileDefs[0].anims->loaded);
+    EXPECT_EQ(currentMap.mapTiles[0].anim.list(), currentMapView.tileDefs[0].anims.get());
     EXPECT_EQ(currentMap.mapTiles[1].anim.list(), &defaultAnim);
     EXPECT_EQ(currentMap.mapTiles[2].anim.list(), &defaultAnim);
     EXPECT_THAT(boxes, ElementsAre(Pair("Error", "Unable to load ANIMATIONFILE: ANIM\\NONE.ANM")));
