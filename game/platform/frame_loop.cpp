@@ -13,6 +13,15 @@ void runFrameLoop(const std::function<bool()>& step, const std::function<void()>
 void runFrameLoop(const std::function<bool()>& step, const std::function<bool()>& afterTick,
                   const std::function<void()>& draw)
 {
+    runTickLoop(step, afterTick, [&draw] {
+        draw();
+        presentFrame();
+    });
+}
+
+void runTickLoop(const std::function<bool()>& step, const std::function<bool()>& afterTick,
+                 const std::function<void()>& frame)
+{
     for (;;) {
         while (tickCounter.load() > 0) {
             pollInput();
@@ -22,7 +31,6 @@ void runFrameLoop(const std::function<bool()>& step, const std::function<bool()>
             if (afterTick())
                 return;
         }
-        draw();
-        presentFrame();
+        frame();
     }
 }

@@ -17,3 +17,8 @@ void runFrameLoop(const std::function<bool()>& step, const std::function<void()>
 // the loop's result by returning true.
 void runFrameLoop(const std::function<bool()>& step, const std::function<bool()>& afterTick,
                   const std::function<void()>& draw);
+
+// The rule itself, for a loop that shows its frames its own way (the message
+// screen draws on the output bitmap): `frame` both draws and shows.
+void runTickLoop(const std::function<bool()>& step, const std::function<bool()>& afterTick,
+                 const std::function<void()>& frame);

@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "platform/frame_loop.h"
 #include "platform/held_flag.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
@@ -7,7 +8,6 @@
 #include "platform/platform.h"
 #include "platform/shadow_text.h"
 #include "platform/text_wrap.h"
-#include "platform/timer.h"
 #include "platform/video.h"
 
 #include <string>
@@ -33,19 +33,16 @@ template <typename DrawFrame>
 int32_t waitForNewPress(DrawFrame drawFrame)
 {
     HeldFlag held(true);
-    for (;;) {
-        while (tickCounter.load() > 0) {
-            pollInput();
+    int32_t pressed = -1;
+    runTickLoop(
+        [&] {
             const int32_t button = anyButton();
             held.update(button != -1);
-            // The step that decides leaves its tick pending, like every
-            // remaining one, for the loop that runs next.
-            if (held.counts(button != -1))
-                return button;
-            takeTick();
-        }
-        drawFrame();
-    }
+            pressed = button;
+            return held.counts(button != -1);
+        },
+        [] { return false; }, drawFrame);
+    return pressed;
 }
 
 } // namespace
